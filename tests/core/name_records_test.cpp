@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "settings/ini_file.h"
+#include "settings/name_records.h"
+
+using namespace nuvelo::settings;
+
+namespace {
+std::string tempDir() {
+    char pattern[] = "/tmp/nuvelo-settings-XXXXXX";
+    return mkdtemp(pattern);
+}
+}  // namespace
+
+TEST(NameRecords, SerialiseAndRestore) {
+    std::vector<NameRecord> two{{"张\r\n伟", "s", "t", "e", "g", "c", "n"}, {"欧阳\r\n明", "1", "2", "3", "4", "5", "6"}};
+    EXPECT_EQ(serializeRecords(two), "张 伟;s;t;e;g;c;n|欧阳 明;1;2;3;4;5;6|");
+    EXPECT_EQ(parseRecords(serializeRecords(two)), two);
+
+    struct Case {
+        std::string stored;
+        std::vector<NameRecord> records;
+    } cases[] = {
+        {"", {}},
+        {"a;b;c;d;e;f;g;h;i|", {{"a", "b", "c", "d", "e", "f", "g"}}},
+        {"a;b|", {{"a", "b", "", "", "", "", ""}}},
+        {"a|", {{"a", "", "", "", "", "", ""}}},
+        {"a||b|", {{"a", "", "", "", "", "", ""}, {}, {"b", "", "", "", "", "", ""}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseRecords(c.stored), c.records) << c.stored;
+
+    std::string s, g;
+    splitRecordName("欧阳\r\n明轩", s, g);
+    EXPECT_EQ(s + "|" + g, "欧阳|明轩");
+    splitRecordName("无换行", s, g);
+    EXPECT_EQ(s + "|" + g, "|无换行");
+    EXPECT_EQ(givenFromGeneratedCell("欧阳明轩", "欧阳"), "明轩");
+    EXPECT_EQ(givenFromGeneratedCell("张伟", "张"), "伟");
+}
+
+TEST(SavedInputs, RestoreRulesAndLongLists) {
+    std::string dir = tempDir();
+    std::string path = dir + "/nuvelo/config.dat";
+    struct Case {
+        const char* sex;
+        const char* length;
+        int sexIndex, lengthIndex;
+    } cases[] = {{"1", "1", 1, 1}, {"0", "2", 0, 0}, {"", "", 0, 0}, {"7", "abc", 1, 0}, {"12abc", "1", 0, 1}};
+    for (const Case& c : cases) {
+        std::filesystem::create_directories(dir + "/nuvelo");
+        std::ofstream(path, std::ios::binary) << "[设置]\r\n性别=" << c.sex << "\r\n名字个数=" << c.length << "\r\n";
+        SavedInputs s = loadSavedInputs(path);
+        EXPECT_EQ(s.sexIndex, c.sexIndex) << c.sex;
+        EXPECT_EQ(s.lengthIndex, c.lengthIndex) << c.length;
+        EXPECT_EQ(s.combination, "");  // a missing key restores the empty text
+    }
+
+    SavedInputs big;
+    big.surname = "李";
+    for (int i = 0; i < 800; ++i)
+        big.records.push_back({"李\r\n名" + std::to_string(i), "10", "20", "木火", "1,2,3,4,5", "木火土", "90"});
+    ASSERT_TRUE(saveSavedInputs(path, big));
+    ASSERT_GT(std::filesystem::file_size(path), 10239u);
+    SavedInputs back = loadSavedInputs(path);
+    EXPECT_EQ(back.records, big.records);
+    EXPECT_EQ(back.surname, "李");
+
+    // an unwritable folder: the save fails and the earlier file stays intact
+    chmod((dir + "/nuvelo").c_str(), 0500);
+    SavedInputs other = big;
+    other.records.clear();
+    if (geteuid() != 0) EXPECT_FALSE(saveSavedInputs(path, other));
+    chmod((dir + "/nuvelo").c_str(), 0700);
+    if (geteuid() != 0) EXPECT_EQ(loadSavedInputs(path).records.size(), 800u);
+    std::filesystem::remove_all(dir);
+}
