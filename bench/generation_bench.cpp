@@ -95,7 +95,7 @@ void BM_SuperShapeLoop(benchmark::State& state) {
         generation::CollectingHost host;
         generation::ListRequest request{generation::ListId::Super, 100000, 101, true,
                                         generation::RunControl::SuperPause};
-        auto outcome = generation::listCandidates(request, candidates, table, luck, shared, host, nullptr);
+        auto outcome = generation::listCandidates(request, candidates, table, syntheticDb(), luck, shared, host, nullptr);
         benchmark::DoNotOptimize(outcome.listed);
     }
     state.SetLabel(std::to_string(candidates.names.size()) + " candidates");

@@ -6,10 +6,13 @@
 #include <functional>
 
 #include "app/nuvelo_read.h"
+#include "export/file_write.h"
 #include "app/skin_changer.h"
 #include "platform/pronouncer.h"
 
 namespace nuvelo::app {
+
+class NuveloMain;
 
 struct ExtrasState {
     SkinChanger skinChanger;
@@ -20,12 +23,18 @@ struct ExtrasState {
 };
 
 // Shows a written file (an exported list, the manual) with the desktop's
-// default program for it. The result is not checked.
-void openWithDesktop(const QUrl& file);
+// default program for it; when the desktop cannot, a message beside `owner`
+// gives the file's path. False when it could not be shown.
+bool openWithDesktop(QWidget* owner, const QUrl& file);
+
+// Ends an export: the status bar names the written file and the file is
+// shown, or a failure is said.
+void showExported(NuveloMain& window, const exporting::WriteResult& written, const std::string& path);
 
 // Test hook: a set opener receives the files instead of the desktop, so tests
-// launch nothing. An empty one restores the desktop.
-using DesktopOpener = std::function<void(const QUrl&)>;
+// launch nothing; it returns whether the file was shown. An empty one
+// restores the desktop.
+using DesktopOpener = std::function<bool(const QUrl&)>;
 void setDesktopOpener(DesktopOpener opener);
 
 }  // namespace nuvelo::app

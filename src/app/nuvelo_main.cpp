@@ -200,7 +200,6 @@ bool NuveloMain::start() {
     fillDateList(birthLists_[3], DatePart::Hour);
     fillDateList(birthLists_[4], DatePart::Minute);
     showBirthChart();
-    lastRunSurname_ = platform::toGbk(surnameEdit_->text());
     setStatus(0, QString::fromUtf8(kModeRadios[0].statusText));
     restoreSettings();
     generationCharacterFlag_ = 0;

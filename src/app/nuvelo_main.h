@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/app_context.h"
@@ -70,7 +71,8 @@ public:
     // Toolbar item 0..8: buttons at even indexes, separators at odd ones.
     QAction* toolbarItem(int itemIndex) const;
     NuveloWaiting* waitingWindow() const { return waiting_; }
-    const std::string& lastRunSurname() const { return lastRunSurname_; }  // GBK
+    // The inputs of the last list-making start (开始起名), if any.
+    const std::optional<generation::RunInputs>& lastStart() const { return lastStart_; }
     int generationCharacterFlag() const { return generationCharacterFlag_; }
     // Runs that reached their end (not stopped); tests wait on it.
     int finishedRuns() const { return finishedRuns_; }
@@ -186,6 +188,8 @@ private:
 
     // Page 0: baby information and modes.
     QLineEdit* surnameEdit_ = nullptr;
+    QLineEdit* englishSurnameEdit_ = nullptr;  // page 5
+    QLineEdit* englishGivenEdit_ = nullptr;
     QComboBox* sexList_ = nullptr;
     QComboBox* lengthList_ = nullptr;
     std::array<QComboBox*, 5> birthLists_{};  // year, month, day, hour, minute
@@ -234,7 +238,7 @@ private:
     generation::Mode runMode_ = generation::Mode::Classic;  // mode of the last started run
     int finishedRuns_ = 0;
 
-    std::string lastRunSurname_;  // GBK
+    std::optional<generation::RunInputs> lastStart_;
     int generationCharacterFlag_ = 0;
     bool exited_ = false;
 };

@@ -11,6 +11,7 @@
 #include "app/nuvelo_main.h"
 #include "export/name_list_export.h"
 #include "platform/gbk_qstring.h"
+#include "platform/message_box.h"
 #include "settings/program_paths.h"
 
 namespace nuvelo::app {
@@ -21,31 +22,43 @@ DesktopOpener& desktopOpener() {
     return opener;
 }
 
-QUrl pageFileUrl(const char* fileName) {
-    return QUrl::fromLocalFile(QString::fromStdString(settings::pagePath(fileName)));
-}
-
-// Writes the rows the list holds now to `fileName` under the page folder and
-// shows the file. Pending events run after each row, as a run may still be
-// filling the list; rows added meanwhile are not part of this export.
-void exportListRows(const NameListModel& model, const char* fileName) {
+// Writes the rows the list holds now to `fileName` under the page folder,
+// tells where in the status bar and shows the file. Pending events run after
+// each row, as a run may still be filling the list; rows added meanwhile are
+// not part of this export.
+void exportListRows(NuveloMain& window, const NameListModel& model, const char* fileName) {
     const int count = model.count();
     std::vector<exporting::NameListRow> rows(static_cast<std::size_t>(count));
     for (int row = 0; row < count; ++row)
         for (int column = 0; column < 8; ++column)
             rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = model.cellText(row, column);
-    exporting::exportNameList(rows, settings::pagePath(fileName),
-                              [](std::size_t) { QCoreApplication::processEvents(); });
-    openWithDesktop(pageFileUrl(fileName));
+    const std::string path = settings::pagePath(fileName);
+    const exporting::WriteResult written =
+        exporting::exportNameList(rows, path, [](std::size_t) { QCoreApplication::processEvents(); });
+    showExported(window, written, path);
 }
 
 }  // namespace
 
-void openWithDesktop(const QUrl& file) {
-    if (desktopOpener())
-        desktopOpener()(file);
-    else
-        QDesktopServices::openUrl(file);
+bool openWithDesktop(QWidget* owner, const QUrl& file) {
+    const bool shown = desktopOpener() ? desktopOpener()(file) : QDesktopServices::openUrl(file);
+    if (!shown)
+        platform::showMessage(owner, QStringLiteral("提示"),
+                              QStringLiteral("无法打开文件，它在：\n%1").arg(file.toLocalFile()),
+                              platform::MessageIcon::Warning);
+    return shown;
+}
+
+void showExported(NuveloMain& window, const exporting::WriteResult& written, const std::string& path) {
+    const QString file = QString::fromStdString(path);
+    if (!written.ok) {
+        window.setStatus(window.statusIconIndex(), QStringLiteral("导出失败：%1").arg(file));
+        platform::showMessage(&window, QStringLiteral("提示"), platform::fromGbk(written.message),
+                              platform::MessageIcon::Warning);
+        return;
+    }
+    window.setStatus(window.statusIconIndex(), QStringLiteral("名单已导出到 %1").arg(file));
+    openWithDesktop(&window, QUrl::fromLocalFile(file));
 }
 
 void setDesktopOpener(DesktopOpener opener) {
@@ -65,11 +78,11 @@ void NuveloMain::openArticleCategory(const std::string& table, const std::string
 }
 
 void NuveloMain::onHighScoreExport() {
-    exportListRows(*highScoreList_->listModel(), exporting::kNameListFile);
+    exportListRows(*this, *highScoreList_->listModel(), exporting::kNameListFile);
 }
 
 void NuveloMain::onSuperExport() {
-    exportListRows(*superList_->listModel(), exporting::kSuperNameListFile);
+    exportListRows(*this, *superList_->listModel(), exporting::kSuperNameListFile);
 }
 
 void NuveloMain::onClassicExport() {
@@ -78,8 +91,8 @@ void NuveloMain::onClassicExport() {
     // The edit box ends its lines in LF; the file keeps the CR LF of the
     // text the run put there.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    exporting::exportClassicNames(platform::toGbk(text), settings::pagePath(exporting::kClassicNameListFile));
-    openWithDesktop(pageFileUrl(exporting::kClassicNameListFile));
+    const std::string path = settings::pagePath(exporting::kClassicNameListFile);
+    showExported(*this, exporting::exportClassicNames(platform::toGbk(text), path), path);
 }
 
 void NuveloMain::onEnglishRowActivated(int row) {
@@ -104,7 +117,7 @@ void NuveloMain::onChangeSkin() {
 }
 
 void NuveloMain::onOpenManual() {
-    openWithDesktop(QUrl::fromLocalFile(QString::fromStdString(settings::helpManualPath())));
+    openWithDesktop(this, QUrl::fromLocalFile(QString::fromStdString(settings::helpManualPath())));
 }
 
 void NuveloMain::onAbout() {

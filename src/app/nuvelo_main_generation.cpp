@@ -73,6 +73,14 @@ generation::RunInputs NuveloMain::currentInputs(Mode mode) const {
 }
 
 void NuveloMain::startRun(Mode mode) {
+    // A typed surname the program cannot hold is named, not silently cut.
+    QString dropped;
+    (void)platform::toGbk(mode == Mode::English ? englishSurnameEdit_->text() : surnameEdit_->text(), &dropped);
+    if (!dropped.isEmpty()) {
+        platform::showMessage(this, QStringLiteral("提示"), platform::unusableCharsMessage(dropped),
+                              platform::MessageIcon::Warning);
+        return;
+    }
     if (!generation_) generation_ = std::make_unique<GenerationController>(context_.db, *this, this);
     runMode_ = mode;
     generation_->start(currentInputs(mode));
@@ -96,8 +104,14 @@ void NuveloMain::onStartNaming() {
                               platform::MessageIcon::Information);
         return;
     }
-    const std::string surname = platform::toGbk(surnameText);
     const Mode mode = checkedMode(this);
+    const generation::RunInputs inputs = currentInputs(mode);
+    // Shows the list of the last run again when nothing it depends on changed.
+    auto repeats = [&] {
+        const bool same = lastStart_ && generation::repeatsLastRun(*lastStart_, inputs);
+        lastStart_ = inputs;
+        return same;
+    };
     switch (mode) {
         case Mode::Classic:
             startRun(Mode::Classic);
@@ -106,16 +120,13 @@ void NuveloMain::onStartNaming() {
             openPoemPicker();
             break;
         case Mode::HighScore:
-            if (surname != lastRunSurname_) {
+            pages_->setCurrentIndex(kPageHighScore);
+            if (!repeats()) {
                 highScoreList_->listModel()->clear();
                 button("按钮_高分暂停")->setText(QString::fromUtf8(kPauseCaption));
                 button("按钮_再生成一次")->setEnabled(true);
-                lastRunSurname_ = surname;
                 stopWorker();
-                pages_->setCurrentIndex(kPageHighScore);
                 startRun(Mode::HighScore);
-            } else {
-                pages_->setCurrentIndex(kPageHighScore);
             }
             break;
         case Mode::Combination:
@@ -127,20 +138,17 @@ void NuveloMain::onStartNaming() {
             pages_->setCurrentIndex(kPageNickname);
             break;
         case Mode::English:
-            findChild<QLineEdit*>(QStringLiteral("编辑框_英文姓氏"))->setText(surnameText);
+            englishSurnameEdit_->setText(surnameText);
             englishList_->listModel()->clear();
             pages_->setCurrentIndex(kPageEnglish);
             break;
         case Mode::Super:
-            if (surname != lastRunSurname_) {
+            pages_->setCurrentIndex(kPageSuperAuspicious);
+            if (!repeats()) {
                 superList_->listModel()->clear();
                 button("按钮_超吉暂停")->setText(QString::fromUtf8(kPauseCaption));
                 button("按钮_超吉生成")->setEnabled(true);
-                lastRunSurname_ = surname;
-                pages_->setCurrentIndex(kPageSuperAuspicious);
                 stopWorker();
-            } else {
-                pages_->setCurrentIndex(kPageSuperAuspicious);
             }
             onElementMasterClicked(2);
             break;
@@ -175,11 +183,11 @@ void NuveloMain::onNicknameGenerate() {
 }
 
 void NuveloMain::onEnglishGenerate() {
-    if (findChild<QLineEdit*>(QStringLiteral("编辑框_英文姓氏"))->text().isEmpty()) {
+    if (englishSurnameEdit_->text().isEmpty()) {
         platform::showMessage(this, QStringLiteral("提示"), QStringLiteral("请输入姓氏"), platform::MessageIcon::Information);
         return;
     }
-    if (findChild<QLineEdit*>(QStringLiteral("编辑框_英文名字"))->text().isEmpty()) {
+    if (englishGivenEdit_->text().isEmpty()) {
         platform::showMessage(this, QStringLiteral("提示"), QStringLiteral("请输入名字"), platform::MessageIcon::Information);
         return;
     }
@@ -271,6 +279,11 @@ void NuveloMain::runEnded() {
     waiting_->hide();
     setModeSelectEnabled(true);
     button("按钮_高分导出")->setEnabled(true);
+    // Nothing is left to pause once a run has ended.
+    for (const char* pause : {"按钮_高分暂停", "按钮_超吉暂停"}) {
+        button(pause)->setText(QString::fromUtf8(kPauseCaption));
+        button(pause)->setEnabled(false);
+    }
     for (int i = 1; i < static_cast<int>(kModeRadios.size()); ++i) modeRadios_->button(i)->setEnabled(true);
     ++finishedRuns_;
 }

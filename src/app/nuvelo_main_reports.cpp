@@ -12,6 +12,7 @@
 #include "app/report_state.h"
 #include "platform/gbk_qstring.h"
 #include "platform/message_box.h"
+#include "numerology/surname_rule.h"
 #include "report/name_report.h"
 #include "report/report_pages.h"
 #include "settings/name_records.h"
@@ -183,8 +184,19 @@ void NuveloMain::onScoreTypedName() {
                               platform::MessageIcon::None);
         return;
     }
-    const std::string surname = platform::toGbk(typedSurname);
-    const std::string given = platform::toGbk(typedGiven);
+    QString droppedSurname, droppedGiven;
+    const std::string surname = platform::toGbk(typedSurname.trimmed(), &droppedSurname);
+    const std::string given = platform::toGbk(typedGiven.trimmed(), &droppedGiven);
+    if (!droppedSurname.isEmpty() || !droppedGiven.isEmpty()) {
+        platform::showMessage(this, QStringLiteral("提示"), platform::unusableCharsMessage(droppedSurname + droppedGiven),
+                              platform::MessageIcon::Warning);
+        return;
+    }
+    if (!numerology::isUsableSurname(surname)) {
+        platform::showMessage(this, QStringLiteral("提示"), platform::fromGbk(numerology::kBadSurname),
+                              platform::MessageIcon::Warning);
+        return;
+    }
     const report::NameReportOutcome outcome =
         report::buildNameReport(context_.db, surname, given, settings::pagePath("temp.html"));
     const std::string name = settings::recordName(surname, given);

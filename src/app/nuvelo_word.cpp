@@ -3,6 +3,7 @@
 #include "app/nuvelo_conten.h"
 #include "app/widget_helpers.h"
 #include "platform/gbk_qstring.h"
+#include "platform/message_box.h"
 #include "reader/dictionary.h"
 #include "report/character_page.h"
 #include "settings/program_paths.h"
@@ -27,7 +28,13 @@ NuveloWord::NuveloWord(AppContext& context, QWidget* owner) : QDialog(owner), co
 }
 
 void NuveloWord::lookUpCharacter() {
-    const std::string typed = platform::toGbk(edit_->text());
+    QString dropped;
+    const std::string typed = platform::toGbk(edit_->text(), &dropped);
+    if (!dropped.isEmpty()) {
+        platform::showMessage(this, QStringLiteral("提示"), platform::unusableCharsMessage(dropped),
+                              platform::MessageIcon::Warning);
+        return;
+    }
     // A failed write leaves the window showing an empty page; nothing is said.
     (void)report::writeCharacterPage(context_.db, typed, settings::pagePath("temp.html"));
     if (page_) {

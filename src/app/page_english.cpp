@@ -16,8 +16,8 @@ QWidget* NuveloMain::buildEnglishPage() {
     auto* inputsLayout = new QVBoxLayout(inputs);
 
     auto* names = new QHBoxLayout;
-    QLineEdit* surname = makeEdit(QStringLiteral("编辑框_英文姓氏"));
-    QLineEdit* given = makeEdit(QStringLiteral("编辑框_英文名字"));
+    QLineEdit* surname = englishSurnameEdit_ = makeEdit(QStringLiteral("编辑框_英文姓氏"));
+    QLineEdit* given = englishGivenEdit_ = makeEdit(QStringLiteral("编辑框_英文名字"));
     surname->setFixedWidth(90);
     given->setFixedWidth(90);
     names->addWidget(makeLabel(QStringLiteral("姓氏:")));

@@ -96,6 +96,7 @@ QWidget* NuveloMain::buildSuperAuspiciousPage() {
     auto* buttons = new QHBoxLayout;
     QPushButton* generate = makeButton(QStringLiteral("按钮_超吉生成"), QStringLiteral("生成"));
     QPushButton* pause = makeButton(QStringLiteral("按钮_超吉暂停"), QStringLiteral("暂停"));
+    pause->setEnabled(false);  // enabled while a run lists
     QPushButton* exportList = makeButton(QStringLiteral("按钮_超吉导出"), QStringLiteral("导出"));
     connect(generate, &QPushButton::clicked, this, &NuveloMain::onSuperGenerate);
     connect(pause, &QPushButton::clicked, this, &NuveloMain::onSuperPause);

@@ -40,11 +40,11 @@ int runChar(const Args& args) {
     if (args.positional.size() != 1) return badInput("char takes one Chinese character");
     std::string character;
     if (!argToGbk(args.positional[0], character) || character.size() != 2 || text::splitChars(character).size() != 1)
-        return badInput("not one Chinese character: " + args.positional[0]);
+        return badInput("not one Chinese character: ", args.positional[0]);
     refdata::NameDb db;
     if (!openReference(args, db)) return 1;
     CharRow row;
-    if (!lookUp(db, character, row)) return badInput("no such character in the reference data: " + args.positional[0]);
+    if (!lookUp(db, character, row)) return badInput("no such character in the reference data: ", args.positional[0]);
     if (args.json) {
         // jsonString gives UTF-8 already, so the line is written as it is.
         std::string line = "{\"char\":" + jsonString(row.character) + ",\"traditional\":" + jsonString(row.traditional) +

@@ -41,11 +41,11 @@ constexpr const char* kRangeMessage = "outside the supported range 1901-02-19 ..
 int runChart(const Args& args) {
     if (args.positional.size() != 2) return badInput("usage: chart YYYY-MM-DD HH");
     BirthMoment moment;
-    if (!parseDate(args.positional[0], moment)) return badInput("not a date: " + args.positional[0]);
+    if (!parseDate(args.positional[0], moment)) return badInput("not a date: ", args.positional[0]);
     if (!allDigits(args.positional[1], 2) || std::stoi(args.positional[1]) > 23)
-        return badInput("not an hour 0..23: " + args.positional[1]);
+        return badInput("not an hour 0..23: ", args.positional[1]);
     moment.hour = std::stoi(args.positional[1]);
-    if (!birthchart::isSupported(moment)) return badInput(args.positional[0] + " is " + kRangeMessage);
+    if (!birthchart::isSupported(moment)) return badInput(std::string("the date is ") + kRangeMessage + ": ", args.positional[0]);
 
     const auto chart = birthchart::buildBirthChart(text::fromNumber(moment.year), text::fromNumber(moment.month),
                                                    text::fromNumber(moment.day), text::fromNumber(moment.hour));

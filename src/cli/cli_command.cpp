@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "numerology/surname_rule.h"
 #include "refdata/reference_load.h"
 #include "settings/program_paths.h"
 #include "text/gbk.h"
@@ -13,6 +14,7 @@ namespace {
 const std::set<std::string> kValueOptions = {"--db",     "--surname", "--sex",    "--length", "--chars",
                                              "--given",  "--style",   "--second", "--third",  "--filter",
                                              "--seed",   "-o",        "--out",    "--limit"};
+const std::set<std::string> kFlags = {"--term-hours"};
 }
 
 std::string Args::option(const std::string& name, const std::string& fallback) const {
@@ -27,7 +29,10 @@ Args parseArgs(const std::vector<std::string>& argv) {
         if (a == "--json") args.json = true;
         else if (a == "--help" || a == "-h") args.help = true;
         else if (kValueOptions.count(a) && i + 1 < argv.size()) args.options[a] = argv[++i];
-        else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) args.options[a] = "";
+        else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
+            args.options[a] = "";
+            if (!kValueOptions.count(a) && !kFlags.count(a)) args.unknown.push_back(a);
+        }
         else args.positional.push_back(a);
     }
     return args;
@@ -42,9 +47,9 @@ CommandRegistrar::CommandRegistrar(std::string name, std::string synopsis, std::
     commands().push_back(Command{std::move(name), std::move(synopsis), std::move(run)});
 }
 
-int badInput(const std::string& messageGbk) {
+int badInput(const std::string& messageGbk, const std::string& quotedUtf8) {
     std::string utf8 = text::toUtf8(messageGbk);
-    std::fprintf(stderr, "nuvelo-cli: %s\n", utf8.empty() ? messageGbk.c_str() : utf8.c_str());
+    std::fprintf(stderr, "nuvelo-cli: %s%s\n", utf8.empty() ? messageGbk.c_str() : utf8.c_str(), quotedUtf8.c_str());
     return 2;
 }
 
@@ -65,8 +70,10 @@ bool argToGbk(const std::string& utf8, std::string& gbk) {
 
 int readNameArgs(const Args& args, std::string& surname, std::string& given) {
     if (!argToGbk(args.positional[0], surname) || !argToGbk(args.positional[1], given))
-        return badInput("the name holds characters outside GBK");
+        return badInput("the name holds characters outside GBK: ", args.positional[0] + args.positional[1]);
     if (text::isBlank(surname) || text::isBlank(given)) return badInput("surname and given name must not be blank");
+    if (!numerology::isUsableSurname(surname))
+        return badInput(std::string(numerology::kBadSurname) + "：", args.positional[0]);
     return 0;
 }
 

@@ -19,6 +19,7 @@ struct Args {
     std::map<std::string, std::string> options;    // "--surname" -> value (UTF-8)
     bool json = false;
     bool help = false;
+    std::vector<std::string> unknown;              // options no command knows, in order
 
     // Option value or fallback.
     std::string option(const std::string& name, const std::string& fallback = {}) const;
@@ -41,8 +42,9 @@ struct CommandRegistrar {
 };
 
 // Prints "nuvelo-cli: MESSAGE" to stderr and returns 2. The message is GBK
-// (like every literal of the command line); it is printed as UTF-8.
-int badInput(const std::string& messageGbk);
+// (like every literal of the command line); it is printed as UTF-8, followed
+// by `quotedUtf8`, the user's own text as it was typed.
+int badInput(const std::string& messageGbk, const std::string& quotedUtf8 = {});
 
 // Loads the reference database named by --db (default: the program's
 // data/namedata.db) into `db`. On failure prints the load message and

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "cli/cli_command.h"
+#include "numerology/surname_rule.h"
 #include "generation/collecting_host.h"
 #include "generation/generation_run.h"
 #include "text/gbk.h"
@@ -100,14 +101,18 @@ int runGenerate(const Args& args) {
     RunInputs in;
     if (args.positional.size() != 1 || !parseMode(args.positional[0], in.mode))
         return badInput("usage: generate high|super|classic|poetry|combination|nickname|english --surname S ...");
-    if (!argToGbk(args.option("--surname"), in.surname)) return badInput("surname holds characters outside GBK");
+    if (!argToGbk(args.option("--surname"), in.surname))
+        return badInput("surname holds characters outside GBK: ", args.option("--surname"));
     if (text::isBlank(in.surname)) return badInput("--surname is required");
+    if (in.mode != Mode::English && !numerology::isUsableSurname(in.surname))
+        return badInput(std::string(numerology::kBadSurname) + "：", args.option("--surname"));
     // Arguments are UTF-8; the default is spelled as UTF-8 too.
     std::string sex = args.option("--sex", in.mode == Mode::English ? "1" : reinterpret_cast<const char*>(u8"男"));
     if (in.mode == Mode::English) {
         in.englishSex = text::toNumber(sex);
         if (in.englishSex < 1 || in.englishSex > 3) return badInput("--sex must be 1, 2 or 3 for english");
-        if (!argToGbk(args.option("--given"), in.englishGiven) || text::isBlank(in.englishGiven))
+        in.englishGiven = text::toGbkKeeping(args.option("--given"));
+        if (text::isBlank(in.englishGiven))
             return badInput("--given is required for english");
     } else {
         in.sex = text::toGbk(sex);
@@ -128,7 +133,8 @@ int runGenerate(const Args& args) {
             return badInput("--third needs a character");
     }
     std::string chars;
-    if (!argToGbk(args.option("--chars"), chars)) return badInput("--chars holds characters outside GBK");
+    // As in the window: characters GBK lacks are left out, the rest is used.
+    chars = text::toGbkKeeping(args.option("--chars"));
     if (in.mode == Mode::Combination) in.combinationText = chars.empty() ? "圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇" : chars;
     if (in.mode == Mode::Poetry) {
         if (chars.empty()) return badInput("--chars is required for poetry (the ticked characters)");

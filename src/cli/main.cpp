@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
             std::printf("usage: nuvelo-cli %s %s\n", c.name.c_str(), nuvelo::text::toUtf8(c.synopsis).c_str());
             return 0;
         }
+        if (!args.unknown.empty()) return badInput("unknown option: ", args.unknown.front() + " (see --help)");
         return c.run(args);
     }
-    return badInput("unknown command: " + name + " (see --help)");
+    return badInput("unknown command: ", name + " (see --help)");
 }

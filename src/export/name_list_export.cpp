@@ -1,5 +1,7 @@
 #include "export/name_list_export.h"
 
+#include "text/gbk.h"
+
 namespace nuvelo::exporting {
 namespace {
 
@@ -34,11 +36,11 @@ std::string nameListText(const std::vector<NameListRow>& rows, const RowWritten&
 }
 
 WriteResult exportNameList(const std::vector<NameListRow>& rows, const std::string& path, const RowWritten& onRow) {
-    return writeFileReplacing(path, nameListText(rows, onRow));
+    return writeFileReplacing(path, text::toUtf8(nameListText(rows, onRow)));
 }
 
-WriteResult exportClassicNames(const std::string& text, const std::string& path) {
-    return writeFileReplacing(path, text);
+WriteResult exportClassicNames(const std::string& names, const std::string& path) {
+    return writeFileReplacing(path, text::toUtf8(names));
 }
 
 }  // namespace nuvelo::exporting

@@ -1,6 +1,7 @@
 // Saving generated name lists and the classic names as text files.
 //
-// Both files are GBK without byte-order mark. A list file starts with the
+// Both files are UTF-8 without byte-order mark, which every editor opens. A
+// list file starts with the
 // column titles and holds one line per list row; every line ends in CR LF.
 // Each export rewrites its file completely.
 #pragma once
@@ -36,10 +37,11 @@ using RowWritten = std::function<void(std::size_t index)>;
 // written and ends the list.
 std::string nameListText(const std::vector<NameListRow>& rows, const RowWritten& onRow = {});
 
-// Writes nameListText(rows) to `path` (UTF-8), replacing the file.
+// Writes nameListText(rows) as UTF-8 to `path` (a UTF-8 path), replacing
+// the file.
 WriteResult exportNameList(const std::vector<NameListRow>& rows, const std::string& path, const RowWritten& onRow = {});
 
-// Writes the classic names exactly as the edit box holds them.
-WriteResult exportClassicNames(const std::string& text, const std::string& path);
+// Writes the classic names (GBK) as UTF-8, exactly as the edit box holds them.
+WriteResult exportClassicNames(const std::string& names, const std::string& path);
 
 }  // namespace nuvelo::exporting

@@ -20,6 +20,11 @@ int32_t CandidateSet::addFixed(const RunCharTable& table, const std::string& cha
     return static_cast<int32_t>(chars.size() - 1);
 }
 
+void addOwnFacts(const std::vector<std::string>& texts, refdata::NameDb& db, RunCharTable& table) {
+    for (const std::string& t : texts)
+        if (!t.empty() && table.indexOf(t) < 0) table.add(lookupFacts(db, t));
+}
+
 namespace {
 
 bool stopped(worker::WorkerControl* control) {
@@ -58,8 +63,7 @@ PassResult generateCandidates(const std::vector<std::string>& pool, int nameLeng
             if (table.at(i).usable()) usable.push_back(i);
         });
         if (r == PassResult::Stopped) return r;
-        // The fixed text takes its facts from the run table: empty unless it
-        // is itself a pool entry.
+        addOwnFacts({fixedText}, db, table);
         int32_t fixed = out.addFixed(table, fixedText);
         for (int32_t p : usable) out.names.push_back(second ? std::array<int32_t, 2>{fixed, p}
                                                              : std::array<int32_t, 2>{p, fixed});

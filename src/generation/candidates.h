@@ -29,6 +29,12 @@ struct CandidateSet {
     int32_t addFixed(const numerology::RunCharTable& table, const std::string& character);
 };
 
+// Adds the facts of texts a run reads besides its pool entries (the
+// surname's own characters, a generation character) after the pool entries,
+// so every listed name gets the facts its report gives. A text already in
+// the table keeps its first entry; nothing is added to a CandidateSet.
+void addOwnFacts(const std::vector<std::string>& texts, refdata::NameDb& db, numerology::RunCharTable& table);
+
 // Outcome of a pass that may be stopped between two pool entries.
 enum class PassResult { Done, Stopped };
 

@@ -5,7 +5,9 @@
 #include "generation/list_candidates.h"
 #include "generation/mode_pools.h"
 #include "generation/shuffle_pool.h"
+#include "numerology/five_grids.h"
 #include "numerology/score.h"
+#include "numerology/surname_rule.h"
 #include "text/gbk.h"
 
 namespace nuvelo::generation {
@@ -46,7 +48,7 @@ struct Run {
 
     ListOutcome list(ListId id, std::size_t capacity, int minimum, bool closes, RunControl pause) {
         LuckTable luck(db);
-        return listCandidates(ListRequest{id, capacity, minimum, closes, pause}, candidates, table, luck, shared,
+        return listCandidates(ListRequest{id, capacity, minimum, closes, pause}, candidates, table, db, luck, shared,
                               host, control);
     }
 
@@ -88,8 +90,10 @@ struct Run {
                 if (superCandidates(pool, in.filters, db, table, candidates, control) == PassResult::Stopped)
                     return false;
                 std::vector<std::string> s = text::splitChars(in.surname);
-                int s1 = s.empty() ? 0 : table.findFacts(s[0]).kangxi;
-                int tian = s.size() == 1 ? s1 + 1 : s1 + (s.size() > 1 ? table.findFacts(s[1]).kangxi : 0);
+                addOwnFacts(s, db, table);
+                auto kangxi = [&](std::size_t i) { return i < s.size() ? table.findFacts(s[i]).kangxi : 0; };
+                int surnameCount = static_cast<int>(s.size());
+                int tian = numerology::computeGrids(surnameCount, kangxi(0), kangxi(1), 1, 0, 0).tian;
                 LuckTable luck(db);
                 int minimum = superMinimum(luck.luckOfNumber(tian));
                 if (list(ListId::Super, 100000, minimum, true, RunControl::SuperPause).stopped) return false;
@@ -137,6 +141,8 @@ void generationRun(const SharedRunInputs& inputs, refdata::NameDb& db, RunHost& 
     host.beginRun();
     if (run.in.surname.empty()) {
         host.showMessage(kNeedSurname, kNoticeTitle, MessageIcon::None);
+    } else if (run.in.mode != Mode::English && !numerology::isUsableSurname(run.in.surname)) {
+        host.showMessage(numerology::kBadSurname, kNoticeTitle, MessageIcon::Warning);
     } else if (!run.modeSteps()) {
         return;  // stopped: no further window changes
     }

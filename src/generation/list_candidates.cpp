@@ -24,8 +24,10 @@ struct SurnameView {
     CharFacts s1, s2;
     bool oneChar = false;
 
-    SurnameView(const std::string& surname, const numerology::RunCharTable& table) : text(surname) {
+    SurnameView(const std::string& surname, numerology::RunCharTable& table, refdata::NameDb& db)
+        : text(surname) {
         std::vector<std::string> chars = text::splitChars(surname);
+        addOwnFacts(chars, db, table);
         count = static_cast<int>(chars.size());
         if (!chars.empty()) s1 = table.findFacts(chars[0]);
         if (chars.size() > 1) s2 = table.findFacts(chars[1]);
@@ -53,10 +55,10 @@ NameRow rowOf(std::size_t number, const std::string& surname, const std::string&
 }
 
 ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candidates,
-                           const numerology::RunCharTable& table, numerology::LuckTable& luck,
+                           numerology::RunCharTable& table, refdata::NameDb& db, numerology::LuckTable& luck,
                            const SharedRunInputs& inputs, RunHost& host, worker::WorkerControl* control) {
     ListOutcome outcome;
-    SurnameView surname(inputs.get().surname, table);
+    SurnameView surname(inputs.get().surname, table, db);
     // Per entry: does its text contain the surname? Candidates of two entries
     // contain a one-character surname only through one of their entries.
     std::vector<char> holds(candidates.chars.size());
@@ -83,7 +85,7 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
                 return outcome;
             }
             if (step == worker::WorkerControl::Step::Resumed) {
-                surname = SurnameView(inputs.get().surname, table);
+                surname = SurnameView(inputs.get().surname, table, db);
                 refreshHolds();
             }
         }

@@ -28,9 +28,10 @@ struct ListOutcome {
 // names scoring at least the minimum to `host` in batches, numbered in the
 // order they qualified, until `capacity` rows are listed. Finally asks the
 // host to sort and renumber the list. While paused no row is handed over;
-// after a resume the surname is read again from `inputs`.
+// after a resume the surname is read again from `inputs`. The surname's own
+// characters are looked up in `db` and added to `table` (addOwnFacts) first.
 ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candidates,
-                           const numerology::RunCharTable& table, numerology::LuckTable& luck,
+                           numerology::RunCharTable& table, refdata::NameDb& db, numerology::LuckTable& luck,
                            const SharedRunInputs& inputs, RunHost& host, worker::WorkerControl* control);
 
 // One list row of a name (cells as in every scored list).

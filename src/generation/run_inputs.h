@@ -50,6 +50,12 @@ struct RunInputs {
     unsigned long long seed = 0; // 0: seed from the clock
 };
 
+// The restart decision of the start button: true when `next` asks for the
+// list the run of `last` made (same mode, surname, sex, name length and
+// generation character), so the window shows that list again instead of
+// starting a new run. Any other change starts anew; the seed never counts.
+bool repeatsLastRun(const RunInputs& last, const RunInputs& next);
+
 // The snapshot shared between the window thread (writer) and the run.
 class SharedRunInputs {
 public:

@@ -1,8 +1,8 @@
 // Conversions between Qt's QString and the core's GBK byte strings.
 //
 // The window side holds QString; everything handed to or taken from the core
-// is GBK (code page 936). Text that cannot be converted gives an empty result,
-// as the core's own converters do.
+// is GBK (code page 936). Typed text is converted character by character: a
+// character GBK lacks is left out, never the whole text.
 #pragma once
 
 #include <QString>
@@ -11,6 +11,12 @@
 namespace nuvelo::platform {
 
 QString fromGbk(const std::string& gbk);
-std::string toGbk(const QString& text);
+// Characters GBK lacks are left out and, when `dropped` is given, collected
+// there in order.
+std::string toGbk(const QString& text, QString* dropped = nullptr);
+
+// The message that names typed characters the program cannot use (those
+// toGbk left out).
+QString unusableCharsMessage(const QString& dropped);
 
 }  // namespace nuvelo::platform

@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <memory>
 
 namespace nuvelo::platform {
@@ -17,8 +18,8 @@ struct Transfer {
 
 }  // namespace
 
-WebClient::WebClient(std::size_t maxBytes, QObject* parent)
-    : QObject(parent), network_(new QNetworkAccessManager(this)), maxBytes_(maxBytes) {}
+WebClient::WebClient(std::size_t maxBytes, QObject* parent, int timeoutMs)
+    : QObject(parent), network_(new QNetworkAccessManager(this)), maxBytes_(maxBytes), timeoutMs_(timeoutMs) {}
 
 WebClient::~WebClient() {
     // Replies still running go with the manager; their callbacks must not run
@@ -30,9 +31,10 @@ WebClient::~WebClient() {
 }
 
 void WebClient::get(const QUrl& url, Callback done) {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(kTimeoutMs);
-    QNetworkReply* reply = network_->get(request);
+    QNetworkReply* reply = network_->get(QNetworkRequest(url));
+    // The limit is on the whole request: the timer lives with the reply and
+    // aborts it, which ends it through `finished` with an error.
+    QTimer::singleShot(timeoutMs_, reply, [reply] { reply->abort(); });
     auto transfer = std::make_shared<Transfer>();
     transfer->done = std::move(done);
 

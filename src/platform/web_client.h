@@ -4,8 +4,9 @@
 // loop, so the window keeps handling its events while it waits. The answer
 // arrives through the callback, on the thread that owns the client. The body
 // is empty when the request fails (no connection, an error status), when the
-// transfer stalls for longer than the time-out, or when more bytes arrive than
-// the limit allows (the transfer is then aborted at once).
+// whole request takes longer than the time-out (a server that trickles bytes
+// does not keep it alive), or when more bytes arrive than the limit allows
+// (the transfer is then aborted at once).
 #pragma once
 
 #include <QByteArray>
@@ -26,8 +27,9 @@ public:
 
     static constexpr int kTimeoutMs = 90 * 1000;
 
-    // `maxBytes`: the largest body that is kept.
-    explicit WebClient(std::size_t maxBytes, QObject* parent = nullptr);
+    // `maxBytes`: the largest body that is kept; `timeoutMs`: the longest a
+    // request may take from start to end.
+    explicit WebClient(std::size_t maxBytes, QObject* parent = nullptr, int timeoutMs = kTimeoutMs);
     ~WebClient() override;
 
     // Starts the GET and returns at once. `done` runs exactly once, later,
@@ -37,6 +39,7 @@ public:
 private:
     QNetworkAccessManager* network_;
     std::size_t maxBytes_;
+    int timeoutMs_;
 };
 
 }  // namespace nuvelo::platform

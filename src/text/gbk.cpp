@@ -69,6 +69,30 @@ std::string toUtf8(std::string_view gbk) {
     return convert(gbk, converter);
 }
 
+std::string toGbkKeeping(std::string_view utf8, std::string* dropped) {
+    std::string whole = toGbk(utf8);
+    if (!whole.empty() || utf8.empty()) return whole;
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        // The UTF-8 sequence that starts here: its lead byte and the
+        // continuation bytes that follow it (a stray byte stands alone).
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const std::size_t want = b >= 0xC0 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF8 ? 4 : 1;
+        std::size_t len = 1;
+        while (len < want && i + len < utf8.size() && (static_cast<unsigned char>(utf8[i + len]) & 0xC0) == 0x80)
+            ++len;
+        const std::string_view piece = utf8.substr(i, len);
+        std::string converted = toGbk(piece);
+        if (converted.empty()) {
+            if (dropped) dropped->append(piece);
+        } else {
+            out += converted;
+        }
+        i += len;
+    }
+    return out;
+}
+
 bool isValidGbk(std::string_view gbk) {
     for (std::size_t i = 0; i < gbk.size();) {
         auto b = static_cast<unsigned char>(gbk[i]);

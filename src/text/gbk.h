@@ -18,6 +18,11 @@ std::string toGbk(std::string_view utf8);
 // GBK -> UTF-8. Text that cannot be converted as a whole gives "".
 std::string toUtf8(std::string_view gbk);
 
+// UTF-8 -> GBK character by character, for typed text: a character GBK lacks
+// (an emoji, 𠮷) or an invalid byte is left out, and the left-out characters
+// are appended to `dropped` (UTF-8, in order) when it is given.
+std::string toGbkKeeping(std::string_view utf8, std::string* dropped = nullptr);
+
 // True when the text is valid GBK (every lead byte 0x81..0xFE followed by a
 // trail byte) and converts to UTF-8.
 bool isValidGbk(std::string_view gbk);

@@ -13,6 +13,7 @@
 #include "fixtures/read_file.h"
 #include "generation/collecting_host.h"
 #include "generation/generation_run.h"
+#include "numerology/surname_rule.h"
 #include "generation/mode_pools.h"
 #include "refdata/reference_load.h"
 #include "report/name_report.h"
@@ -50,6 +51,9 @@ const std::vector<BadText>& badTexts() {
         {"invalid GBK bytes", "\xff\xfe\x81", false},
         {"a lone lead byte", "\xd5", false},
         {"10,000 characters", repeat("张", 10000), false},
+        {"latin letters", "Smith", false},
+        {"digits", "123", false},
+        {"three characters", "欧阳明", false},
     };
     return texts;
 }
@@ -116,10 +120,10 @@ TEST_F(BadInput, GenerationRunsEndWithAListOrAMessage) {
         generation::CollectingHost a;
         run(high, a);
         EXPECT_TRUE(a.ended());
-        if (t.text.empty()) {
-            EXPECT_EQ(a.messages(), std::vector<std::string>{generation::kNeedSurname});
-        }
-        EXPECT_LE(a.rows(generation::ListId::HighScore).size(), 10000u);
+        // None of these is one or two Chinese characters: nothing is listed.
+        const char* expected = t.text.empty() ? generation::kNeedSurname : numerology::kBadSurname;
+        EXPECT_EQ(a.messages(), std::vector<std::string>{expected});
+        EXPECT_TRUE(a.rows(generation::ListId::HighScore).empty());
 
         // as the typed characters of a combination run
         generation::RunInputs combination;

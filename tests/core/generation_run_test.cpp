@@ -198,3 +198,38 @@ TEST(Worker, StartPauseResumeStopManyTimes) {
     EXPECT_TRUE(host->ended());
     EXPECT_EQ(host->rows(ListId::HighScore).size(), 10000u);
 }
+
+// 开始起名 shows the last list again only when nothing the list depends on
+// has changed.
+TEST(RestartDecision, OnlyUnchangedInputsRepeatTheLastRun) {
+    const RunInputs last = inputs(Mode::HighScore, "李", 2, "女");
+    struct Case {
+        const char* what;
+        void (*change)(RunInputs&);
+        bool repeats;
+    } cases[] = {
+        {"nothing changed", [](RunInputs&) {}, true},
+        {"another seed", [](RunInputs& in) { in.seed = 99; }, true},
+        {"女 to 男", [](RunInputs& in) { in.sex = "男"; }, false},
+        {"another surname", [](RunInputs& in) { in.surname = "王"; }, false},
+        {"one-character names", [](RunInputs& in) { in.nameLength = 1; }, false},
+        {"a second character", [](RunInputs& in) {
+             in.generationChar = GenerationChar::Second;
+             in.fixedSecond = "志";
+         }, false},
+        {"another mode", [](RunInputs& in) { in.mode = Mode::Super; }, false},
+        {"typed combination text does not count", [](RunInputs& in) { in.combinationText = "明"; }, true},
+    };
+    for (const Case& c : cases) {
+        RunInputs next = last;
+        c.change(next);
+        EXPECT_EQ(repeatsLastRun(last, next), c.repeats) << c.what;
+    }
+    RunInputs withSecond = last;
+    withSecond.generationChar = GenerationChar::Second;
+    withSecond.fixedSecond = "志";
+    RunInputs otherSecond = withSecond;
+    otherSecond.fixedSecond = "文";
+    EXPECT_FALSE(repeatsLastRun(withSecond, otherSecond));
+    EXPECT_TRUE(repeatsLastRun(withSecond, withSecond));
+}

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "export/name_list_export.h"
+#include "text/gbk.h"
 
 using namespace nuvelo::exporting;
 
@@ -40,15 +41,16 @@ NameListRow row(const std::string& no, const std::string& name) {
 
 }  // namespace
 
-TEST_F(NameListExport, HeaderLineIsByteExactGbkWithCrLfAndNoBom) {
+TEST_F(NameListExport, HeaderLineIsByteExactWithCrLfAndNoBomAndTheFileIsUtf8) {
     // 编号    姓名    简体笔划    繁体笔划    五行    五格    三才    评分 CR LF in GBK.
     const std::string expected = fromHex(
         "b1e0bac520202020d0d5c3fb20202020bcf2cce5b1cabbae20202020b7b1cce5b1cabbae20202020"
         "cee5d0d020202020cee5b8f120202020c8fdb2c520202020c6c0b7d60d0a");
     std::string path = dir + "/NameList.txt";
     ASSERT_TRUE(exportNameList({}, path).ok);
-    // An empty list gives the header line alone.
-    EXPECT_EQ(read(path), expected);
+    // An empty list gives the header line alone, written as UTF-8.
+    EXPECT_EQ(read(path), nuvelo::text::toUtf8(expected));
+    EXPECT_EQ(read(path).substr(0, 6), "\xE7\xBC\x96\xE5\x8F\xB7");  // 编号
     EXPECT_EQ(nameListHeaderLine(), expected);
 }
 
@@ -84,7 +86,7 @@ TEST_F(NameListExport, RowsAreJoinedByFourBlanksAndStopAfterAnEmptyNumber) {
         std::string path = dir + "/list.txt";
         WriteResult r = exportNameList(c.rows, path, [&](std::size_t i) { reported.push_back(i); });
         ASSERT_TRUE(r.ok) << c.what << ": " << r.message;
-        EXPECT_EQ(read(path), header + c.body) << c.what;
+        EXPECT_EQ(read(path), nuvelo::text::toUtf8(header + c.body)) << c.what;
         EXPECT_EQ(reported, c.reported) << c.what;
     }
 }
@@ -105,7 +107,7 @@ TEST_F(NameListExport, ClassicNamesAreWrittenExactly) {
     const std::string text = "王子涵\r\n王雨轩\r\n";
     ASSERT_TRUE(exportClassicNames("old and longer text", path).ok);
     ASSERT_TRUE(exportClassicNames(text, path).ok);
-    EXPECT_EQ(read(path), text);
+    EXPECT_EQ(read(path), nuvelo::text::toUtf8(text));
     ASSERT_TRUE(exportClassicNames("", path).ok);
     EXPECT_EQ(read(path), "");
 }

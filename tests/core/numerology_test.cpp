@@ -2,6 +2,7 @@
 
 #include "fixtures/fixture_db.h"
 #include "numerology/evaluate_name.h"
+#include "numerology/surname_rule.h"
 
 using namespace nuvelo;
 using namespace nuvelo::numerology;
@@ -87,4 +88,16 @@ TEST(EvaluateName, LooksEverythingUpInOrder) {
     EXPECT_EQ(big.grids.zong, 120);
     EXPECT_EQ(big.luckWords[3], "");
     EXPECT_EQ(big.score, 80);  // 总格 loses its 20 points
+}
+
+TEST(SurnameRule, OneOrTwoChineseCharactersOnly) {
+    struct Case {
+        const char* surname;
+        bool usable;
+    } cases[] = {
+        {"李", true},     {"欧阳", true},   {"司马", true},  {"", false},      {"Smith", false},
+        {"123", false},   {"欧阳明", false}, {"李 ", false},  {"李a", false},   {"，", false},
+        {"ＡＢ", false},   {"\xd5", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(isUsableSurname(c.surname), c.usable) << c.surname;
 }

@@ -33,6 +33,30 @@ TEST(GbkConversion, FailureGivesEmptyText) {
     EXPECT_TRUE(isValidGbk("张三abc"));
 }
 
+// Typed text keeps every character GBK holds; the others are left out and
+// named, never the whole text.
+TEST(GbkConversion, TypedTextKeepsWhatGbkHolds) {
+    struct Case {
+        const char8_t* utf8;
+        const char* gbk;  // core test literals are GBK
+        const char* dropped;
+    } cases[] = {
+        {u8"明华", "明华", ""},
+        {u8"明华\xF0\x9F\x98\x80", "明华", "\xF0\x9F\x98\x80"},  // an emoji at the end
+        {u8"\xF0\xA0\xAE\xB7志", "志", "\xF0\xA0\xAE\xB7"},      // 𠮷 first
+        {u8"李\xE4\xB6\xAE", "李", "\xE4\xB6\xAE"},                // 䶮
+        {u8"a\xFF" "b", "ab", "\xFF"},                                // an invalid byte
+        {u8"\xF0\x9F\x98\x80", "", "\xF0\x9F\x98\x80"},
+        {u8"", "", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string utf8(reinterpret_cast<const char*>(c.utf8));
+        std::string dropped;
+        EXPECT_EQ(toGbkKeeping(utf8, &dropped), c.gbk) << utf8;
+        EXPECT_EQ(dropped, c.dropped) << utf8;
+    }
+}
+
 TEST(SplitChars, CutsByTheByteRule) {
     struct Case {
         std::string text;

@@ -1,6 +1,6 @@
 // The export buttons: the high-score and super-auspicious lists and the
-// classic names written under the page folder in GBK with CR LF, then handed
-// to the desktop (recorded here instead). Runs offscreen.
+// classic names written under the page folder in UTF-8 with CR LF, then
+// handed to the desktop (recorded here instead). Runs offscreen.
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,9 +25,7 @@ namespace {
 
 using Cells = QList<QStringList>;  // a list's rows, columns 1..7 (the number is the list's own)
 
-QByteArray gbk(const QString& text) {
-    return QByteArray::fromStdString(nuvelo::platform::toGbk(text));
-}
+QByteArray utf8(const QString& text) { return text.toUtf8(); }
 
 QByteArray pageFile(const QString& name) {
     QFile file(QString::fromStdString(nuvelo::settings::pagePath(name.toStdString())));
@@ -36,7 +34,7 @@ QByteArray pageFile(const QString& name) {
 
 const QByteArray& header() {
     static const QByteArray line =
-        gbk(QStringLiteral("编号    姓名    简体笔划    繁体笔划    五行    五格    三才    评分")) + "\r\n";
+        utf8(QStringLiteral("编号    姓名    简体笔划    繁体笔划    五行    五格    三才    评分")) + "\r\n";
     return line;
 }
 
@@ -50,7 +48,10 @@ private slots:
         env_ = std::make_unique<TestEnvironment>();
         QVERIFY(env_->installEmptyReferenceDb());
         nuvelo::platform::setMessageTestMode(true);
-        nuvelo::app::setDesktopOpener([this](const QUrl& url) { opened_.append(url); });
+        nuvelo::app::setDesktopOpener([this](const QUrl& url) {
+            opened_.append(url);
+            return true;
+        });
         QVERIFY(window_.open());
     }
     void cleanupTestCase() {
@@ -70,6 +71,9 @@ private slots:
         QTest::newRow("high score, empty") << "按钮_高分导出" << "超级列表框_高分起名" << "NameList.txt" << Cells{};
         QTest::newRow("super") << "按钮_超吉导出" << "超级列表框_超吉起名" << "100NameList.txt" << two;
         QTest::newRow("super, empty") << "按钮_超吉导出" << "超级列表框_超吉起名" << "100NameList.txt" << Cells{};
+        Cells many;
+        for (int i = 0; i < 10000; ++i) many.append(two[i % 2]);
+        QTest::newRow("super, 10,000 rows") << "按钮_超吉导出" << "超级列表框_超吉起名" << "100NameList.txt" << many;
     }
     // Byte-exact file: the header, then each row's cells joined by four
     // blanks (commas of 五格 kept); a second export gives the same file.
@@ -88,12 +92,14 @@ private slots:
             row.cells.push_back("");
             for (const QString& cell : rows[r]) row.cells.push_back(nuvelo::platform::toGbk(cell));
             view->listModel()->appendRow(row);
-            expected += QByteArray::number(r + 1) + "    " + gbk(rows[r].join(QStringLiteral("    "))) + "\r\n";
+            expected += QByteArray::number(r + 1) + "    " + utf8(rows[r].join(QStringLiteral("    "))) + "\r\n";
         }
 
         for (int round = 1; round <= 2; ++round) {
             exportButton->click();
             QCOMPARE(pageFile(file), expected);
+            QVERIFY(window_->statusText().contains(
+                QString::fromStdString(nuvelo::settings::pagePath(file.toStdString()))));
             QCOMPARE(opened_.size(), round);
             QCOMPARE(opened_.last(),
                      QUrl::fromLocalFile(QString::fromStdString(nuvelo::settings::pagePath(file.toStdString()))));
@@ -108,7 +114,7 @@ private slots:
         QVERIFY(box);
         box->setPlainText(QStringLiteral("李浩然  李子轩  \r\n\r\n李俊杰  "));
         findNamed<QPushButton>(window_.get(), "按钮_经典导出")->click();
-        QCOMPARE(pageFile("ClassNameList.txt"), gbk(QStringLiteral("李浩然  李子轩  \r\n\r\n李俊杰  ")));
+        QCOMPARE(pageFile("ClassNameList.txt"), utf8(QStringLiteral("李浩然  李子轩  \r\n\r\n李俊杰  ")));
         QCOMPARE(opened_.size(), 1);
         QVERIFY(opened_.first().toLocalFile().endsWith(QStringLiteral("/ClassNameList.txt")));
 

@@ -10,6 +10,8 @@
 #include <set>
 
 #include "app/name_list_view.h"
+#include "generation/candidate_pools.h"
+#include "text/gbk.h"
 #include "app/nuvelo_main.h"
 #include "app/nuvelo_waiting.h"
 #include "gui_test_support.h"
@@ -20,12 +22,39 @@ using nuvelo::app::NameListView;
 using nuvelo::app::NuveloMain;
 using namespace nuvelo::testing;
 
+namespace {
+
+// Clicks a button in the same moment it becomes enabled.
+class PressWhenEnabled : public QObject {
+public:
+    explicit PressWhenEnabled(QPushButton* button) : button_(button) { button->installEventFilter(this); }
+    ~PressWhenEnabled() override { button_->removeEventFilter(this); }
+    bool pressed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!pressed && watched == button_ && event->type() == QEvent::EnabledChange && button_->isEnabled()) {
+            pressed = true;
+            button_->click();
+        }
+        return false;
+    }
+
+private:
+    QPushButton* button_;
+};
+
+}  // namespace
+
 class GenerationTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestEnvironment> env_;
     RunningWindow window_;
 
+    NameListModel* superList() const {
+        return findNamed<NameListView>(window_.get(), "超级列表框_超吉起名")->listModel();
+    }
     NameListModel* highScore() const {
         return findNamed<NameListView>(window_.get(), "超级列表框_高分起名")->listModel();
     }
@@ -79,23 +108,55 @@ private slots:
         QCOMPARE(window_->finishedRuns(), ended_);
     }
 
+    // A super-auspicious run of 张 lists 100,000 rows, long enough to pause:
+    // the pause button is pressed the moment the run enables it. No row
+    // arrives while the run is paused; 继续 finishes the list; once the run
+    // has ended there is nothing left to pause.
     void pauseStopsRowsAndContinueFinishes() {
-        QTest::mouseClick(button("按钮_再生成一次"), Qt::LeftButton);
-        // the first row of the new run enables the pause button
-        QTRY_VERIFY_WITH_TIMEOUT(highScore()->count() > 0 && button("按钮_高分暂停")->isEnabled(), 30000);
-        QTest::mouseClick(button("按钮_高分暂停"), Qt::LeftButton);
-        QCOMPARE(button("按钮_高分暂停")->text(), QStringLiteral("继续"));
-        QVERIFY(button("按钮_高分导出")->isEnabled());
+        findNamed<QLineEdit>(window_.get(), "编辑框_姓氏")->setText("张");
+        QPushButton* pause = button("按钮_超吉暂停");
+        QVERIFY(!pause->isEnabled());
+        PressWhenEnabled presser(pause);
+        QVERIFY(QMetaObject::invokeMethod(window_.get(), "onSuperGenerate", Qt::DirectConnection));
+        QTRY_VERIFY_WITH_TIMEOUT(presser.pressed, 30000);
+        QCOMPARE(pause->text(), QStringLiteral("继续"));
+        QVERIFY(button("按钮_超吉导出")->isEnabled());
         QTest::qWait(100);  // rows handed over before the pause arrive
-        const int paused = highScore()->count();
+        const int paused = superList()->count();
         QTest::qWait(300);
-        QCOMPARE(highScore()->count(), paused);
-        QTest::mouseClick(button("按钮_高分暂停"), Qt::LeftButton);
-        QCOMPARE(button("按钮_高分暂停")->text(), QStringLiteral("暂停"));
+        QCOMPARE(superList()->count(), paused);
+        QVERIFY(window_->finishedRuns() == ended_);
+        QTest::mouseClick(pause, Qt::LeftButton);
+        QCOMPARE(pause->text(), QStringLiteral("暂停"));
         QTRY_VERIFY_WITH_TIMEOUT(window_->finishedRuns() > ended_, 60000);
         ended_ = window_->finishedRuns();
-        QVERIFY(highScore()->count() >= paused);
+        QVERIFY(superList()->count() > paused);
+        QVERIFY(!pause->isEnabled());
+        QCOMPARE(pause->text(), QStringLiteral("暂停"));
+        QVERIFY(!button("按钮_高分暂停")->isEnabled());
+        findNamed<QLineEdit>(window_.get(), "编辑框_姓氏")->setText("李");
+    }
+
+    // Switching 女 to 男 (same surname) and starting again lists boys' names,
+    // not the girls' list of the last run.
+    void aChangedSexStartsANewRun() {
+        auto* sex = findNamed<QComboBox>(window_.get(), "组合框_性别");
+        sex->setCurrentText("女");
+        QTest::mouseClick(button("按钮_起名"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(window_->finishedRuns() > ended_, 60000);
+        ended_ = window_->finishedRuns();
+        sex->setCurrentText("男");
+        QTest::mouseClick(button("按钮_起名"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(window_->finishedRuns() > ended_, 60000);
+        ended_ = window_->finishedRuns();
         checkFinishedList();
+        const std::string boys = nuvelo::generation::kBoyPool;
+        for (int r = 0; r < highScore()->count(); ++r) {
+            const std::string given = highScore()->cellText(r, 1).substr(2);
+            for (std::size_t i = 0; i + 1 < given.size(); i += 2)
+                QVERIFY2(nuvelo::text::contains(boys, given.substr(i, 2)), given.c_str());
+        }
+        QVERIFY(!button("按钮_高分暂停")->isEnabled());
     }
 
     void againDuringARunLeavesNoOldRow() {

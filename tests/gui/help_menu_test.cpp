@@ -3,6 +3,7 @@
 // Runs offscreen.
 #include <QApplication>
 #include <algorithm>
+#include <QFile>
 #include <QLabel>
 #include <QUrl>
 #include <QtTest>
@@ -46,7 +47,10 @@ private slots:
         env_ = std::make_unique<TestEnvironment>();
         QVERIFY(env_->installEmptyReferenceDb());
         nuvelo::platform::setMessageTestMode(true);
-        nuvelo::app::setDesktopOpener([this](const QUrl& url) { opened_.append(url); });
+        nuvelo::app::setDesktopOpener([this](const QUrl& url) {
+            opened_.append(url);
+            return true;
+        });
     }
     void cleanupTestCase() { nuvelo::app::setDesktopOpener({}); }
     void init() {
@@ -75,6 +79,30 @@ private slots:
         menuAction(window_.get(), QStringLiteral("帮助[&H]"), QStringLiteral("使用帮助"))->trigger();
         QCOMPARE(opened_.size(), 1);
         QCOMPARE(opened_.first(), QUrl::fromLocalFile(QString::fromStdString(nuvelo::settings::helpManualPath())));
+    }
+
+    // The build tree holds the manual as an installed program does.
+    void manualIsFoundFromTheBuildTree() {
+        const QByteArray home = qgetenv("NUVELO_HOME");
+        qputenv("NUVELO_HOME", NUVELO_BUILD_DIR);
+        menuAction(window_.get(), QStringLiteral("帮助[&H]"), QStringLiteral("使用帮助"))->trigger();
+        qputenv("NUVELO_HOME", home);
+        QCOMPARE(opened_.size(), 1);
+        QVERIFY2(QFile::exists(opened_.first().toLocalFile()), qPrintable(opened_.first().toLocalFile()));
+    }
+
+    // When the desktop cannot show the manual, a message gives its path.
+    void aManualTheDesktopCannotShowIsNamed() {
+        nuvelo::app::setDesktopOpener([](const QUrl&) { return false; });
+        nuvelo::platform::clearRecordedMessages();
+        menuAction(window_.get(), QStringLiteral("帮助[&H]"), QStringLiteral("使用帮助"))->trigger();
+        nuvelo::app::setDesktopOpener([this](const QUrl& url) {
+            opened_.append(url);
+            return true;
+        });
+        const auto& messages = nuvelo::platform::recordedMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().text.contains(QString::fromStdString(nuvelo::settings::helpManualPath())));
     }
 
     // Modeless, without an owner, and one at a time.

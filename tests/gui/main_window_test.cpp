@@ -76,7 +76,7 @@ private slots:
         QVERIFY(findNamed<QRadioButton>(window_.get(), "单选框_经典起名")->isChecked());
         QVERIFY(findNamed<QRadioButton>(window_.get(), "单选框_AA型")->isChecked());
         QVERIFY(findNamed<QRadioButton>(window_.get(), "单选框1")->isChecked());
-        QVERIFY(window_->lastRunSurname().empty());
+        QVERIFY(!window_->lastStart());
         QCOMPARE(window_->generationCharacterFlag(), 0);
         QVERIFY(findNamed<QWidget>(window_.get(), "媒体播放1"));
         QCOMPARE(findNamed<QWidget>(window_.get(), "媒体播放1")->size(), QSize(26, 26));

@@ -4,11 +4,13 @@
 // A small HTTP server on 127.0.0.1 plays the dictionary service. Without an
 // audio device nothing is really played; the tests read which way was taken
 // and which URL reached the player.
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 #include <optional>
@@ -136,6 +138,33 @@ private slots:
         QCOMPARE(*got, expected);
         QTest::qWait(50);  // a late second answer would show here
         QCOMPARE(calls, 1);
+    }
+
+    // The time-out bounds the whole request: a server that sends a byte every
+    // 50 ms, well inside any wait between bytes, is cut off at the limit.
+    void webClientTimesOutATricklingServer() {
+        QTcpServer trickle;
+        QVERIFY(trickle.listen(QHostAddress::LocalHost, 0));
+        QTimer drip;
+        QList<QTcpSocket*> sockets;
+        connect(&trickle, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket* socket = trickle.nextPendingConnection();
+            sockets << socket;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+        });
+        connect(&drip, &QTimer::timeout, this, [&] {
+            for (QTcpSocket* socket : sockets) socket->write("x");
+        });
+        drip.start(50);
+        WebClient client(1 << 20, nullptr, 400);
+        std::optional<QByteArray> got;
+        QElapsedTimer clock;
+        clock.start();
+        client.get(QUrl(QStringLiteral("http://127.0.0.1:%1/slow").arg(trickle.serverPort())),
+                   [&](const QByteArray& answer) { got = answer; });
+        QTRY_VERIFY_WITH_TIMEOUT(got.has_value(), kWaitMs);
+        QVERIFY(got->isEmpty());
+        QVERIFY(clock.elapsed() >= 400);
     }
 
     void theOnlineSoundOrOfflineSpeechIsChosen_data() {
