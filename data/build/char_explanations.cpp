@@ -36,7 +36,15 @@ std::string basicExplanation(const BasicFacts& f) {
     std::string html = "<b>" + escapeHtml(f.character) + "</b>　读音：" + readings;
     html += "<br>繁体：" + escapeHtml(f.traditional);
     if (!f.element.empty()) html += "　五行：" + escapeHtml(f.element);
-    if (!f.definition.empty()) html += "<br>英文释义：" + escapeHtml(shortGloss(f.definition));
+    if (f.senses) {
+        for (const ReadingSenses& r : f.senses->readings)
+            html += "<br>【" + escapeHtml(r.reading) + "】" + escapeHtml(r.senses);
+        if (!f.senses->meaning.empty()) html += "<br>取名寓意：" + escapeHtml(f.senses->meaning);
+    }
+    if (!f.definition.empty()) {
+        const std::string english = "<br>英文释义：" + escapeHtml(shortGloss(f.definition));
+        if (codePointsOf(html + english).size() <= kMaxBasicChars) html += english;
+    }
     return html;
 }
 

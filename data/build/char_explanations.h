@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "char_senses.h"
+
 namespace nuvelo::dbbuild {
 
 struct WordGloss {
@@ -20,11 +22,15 @@ struct BasicFacts {
     std::string traditional;
     std::string element;
     std::string definition;  // English gloss, may be empty
+    const CharSenses* senses = nullptr;  // our Chinese senses, may be null
 };
 
 std::string escapeHtml(std::string_view text);
 
-// Readings, traditional form, element and a short English gloss.
+// Readings, traditional form and element; then our Chinese senses, one line
+// per reading ("【zǐ】SENSES"), and the line "取名寓意：…"; the English gloss
+// last, left out when the fragment would not fit in kMaxBasicChars.
+constexpr std::size_t kMaxBasicChars = 700;  // 基本解释 is declared VarChar(700)
 std::string basicExplanation(const BasicFacts& facts);
 
 // Up to kMaxWords words with their glosses, one per line ("<b>WORD</b>：GLOSS",

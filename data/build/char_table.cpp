@@ -17,6 +17,7 @@
 #include "build_context.h"
 #include "char_explanations.h"
 #include "char_overrides.h"
+#include "char_senses.h"
 #include "element_rule.h"
 #include "kangxi_strokes.h"
 #include "opencc_forms.h"
@@ -25,6 +26,7 @@
 #include "text/gbk.h"
 #include "unihan_reader.h"
 #include "utf8_chars.h"
+#include "word_frequency.h"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +35,7 @@ namespace nuvelo::dbbuild {
 namespace {
 
 const fs::path kUnicodeDir = "/usr/share/unicode";
+const fs::path kRimeEssay = "/usr/share/rime-data/essay.txt";
 constexpr std::size_t kMaxPinyinChars = 20;  // 拼音2 is declared VarChar(20)
 
 struct NpmCharData {
@@ -106,24 +109,64 @@ enum class WordSource { None, Cnchar, Cedict, CedictOwn };
 // CC-CEDICT entries (one per reading and sense) when fewer than two words
 // exist, since a lone word is often a person's name (鑫: 谭鑫培).
 // `source` tells which group gave the last word (for the coverage counts).
-std::vector<WordGloss> wordsOf(char32_t cp, const NpmCharData& npm, WordSource& source) {
-    std::vector<WordGloss> chosen;
+// For a name character (`forNames`), words whose text or gloss holds an
+// unfit term (death, funerals, graves, disease, crime) come after all other
+// words, and only when at least four others come before them.
+// Common words come first among cnchar-data's: those the word list knows,
+// most frequent first, then the others in their order.
+std::vector<WordGloss> wordsOf(char32_t cp, const NpmCharData& npm, const std::vector<std::string>& unfitTerms,
+                               const WordWeights& weights, bool forNames, WordSource& source) {
+    std::vector<WordGloss> chosen, unfit;
     std::set<std::string> seen;
     source = WordSource::None;
+    auto isUnfit = [&](const WordGloss& w) {
+        for (const std::string& term : unfitTerms)
+            if (w.word.find(term) != std::string::npos || w.gloss.find(term) != std::string::npos) return true;
+        return false;
+    };
     auto take = [&](const auto& map, WordSource from) {
         auto it = map.find(cp);
         if (it == map.end()) return;
         for (const WordGloss& w : it->second) {
             if (chosen.size() == kMaxWords) return;
             if (!seen.insert(w.word + "\t" + w.reading).second) continue;
+            if (forNames && isUnfit(w)) {
+                unfit.push_back(w);
+                continue;
+            }
             chosen.push_back(w);
             source = from;
         }
     };
-    take(npm.words, WordSource::Cnchar);
+    std::unordered_map<char32_t, std::vector<WordGloss>> common;
+    if (auto it = npm.words.find(cp); it != npm.words.end()) {
+        std::vector<WordGloss>& ranked = common[cp] = it->second;
+        auto weightOf = [&](const WordGloss& w) {
+            auto found = weights.find(w.word);
+            return found == weights.end() ? 0 : found->second;
+        };
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [&](const WordGloss& a, const WordGloss& b) { return weightOf(a) > weightOf(b); });
+    }
+    take(common, WordSource::Cnchar);
     take(npm.cedictWords, WordSource::Cedict);
     if (chosen.size() < 2) take(npm.cedictOwn, WordSource::CedictOwn);
+    if (chosen.size() >= 4)
+        for (const WordGloss& w : unfit)
+            if (chosen.size() < kMaxWords) chosen.push_back(w);
     return chosen;
+}
+
+// The terms of data/content/characters/unfit_words.txt.
+bool readUnfitTerms(const fs::path& file, std::vector<std::string>& terms, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "missing " + file.string();
+        return false;
+    }
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') terms.push_back(line);
+    return true;
 }
 
 // Every ideograph of the 百家姓 text, in its simplified form.
@@ -188,6 +231,7 @@ struct Counts {
     std::map<std::string, int> elements;
     int detailed = 0, detailedGb2312 = 0, detailedRequired = 0;
     std::map<WordSource, int> detailedBy;  // rows by the group of their last word
+    int sensesPool = 0, sensesSurname = 0, sensesGb2312 = 0, meanings = 0;
 };
 
 }  // namespace
@@ -200,9 +244,15 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
     NpmCharData npm;
     OpenccConverter s2t, t2s;
     std::set<char32_t> surnameChars;
-    if (!readUnihan(kUnicodeDir, unihan, error) || !readRadicalChars(kUnicodeDir / "CJKRadicals.txt", radicalChars, error) ||
+    std::map<char32_t, CharSenses> senses;
+    std::vector<std::string> unfitTerms;
+    WordWeights weights;
+    if (!readCharSenses(ctx.contentDir() / "characters" / "senses", senses, error) ||
+        !readUnfitTerms(ctx.contentDir() / "characters" / "unfit_words.txt", unfitTerms, error) ||
+        !readUnihan(kUnicodeDir, unihan, error) || !readRadicalChars(kUnicodeDir / "CJKRadicals.txt", radicalChars, error) ||
         !readCharOverrides(ctx.contentDir() / "characters", overrides, error) || !readNpmData(ctx.inputsDir, npm, error) ||
         !s2t.open("s2t.json", error) || !t2s.open("t2s.json", error) ||
+        !readWordWeights(kRimeEssay, t2s, weights, error) ||
         !readSurnameChars(ctx.modulesDir(), t2s, surnameChars, error))
         return false;
 
@@ -219,7 +269,7 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
     Counts counts;
     counts.gb2312Total = static_cast<int>(gb2312.size());
     counts.requiredTotal = static_cast<int>(overrides.required.size());
-    std::vector<std::string> missing;
+    std::vector<std::string> missing, withoutSenses, withoutMeaning, tooLong;
     for (char32_t cp : universe) {
         const std::string ch = utf8Of(cp);
         const std::string gbk = text::toGbk(ch);
@@ -257,10 +307,21 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
         if (radicalIt == radicalChars.end()) radicalIt = radicalChars.find(u.unicode.radical);
         const std::string radical = radicalIt == radicalChars.end() ? "" : utf8Of(radicalIt->second);
 
-        BasicFacts facts{ch, readings, utf8Of(tradCp), elementName, holdsGbk(u.definition) ? u.definition : ""};
+        auto sensesIt = senses.find(cp);
+        const CharSenses* ours = sensesIt == senses.end() ? nullptr : &sensesIt->second;
+        if (!ours && (required.count(cp) || gb2312.count(cp))) withoutSenses.push_back(ch);
+        if (required.count(cp) && (!ours || ours->meaning.empty())) withoutMeaning.push_back(ch);
+        BasicFacts facts{ch, readings, utf8Of(tradCp), elementName, holdsGbk(u.definition) ? u.definition : "", ours};
         WordSource wordSource = WordSource::None;
         const std::string basic = basicExplanation(facts);
-        const std::string detailed = detailedExplanation(wordsOf(cp, npm, wordSource));
+        if (codePointsOf(basic).size() > kMaxBasicChars) tooLong.push_back(ch);
+        if (ours) {
+            if (overrides.required.count(cp)) ++counts.sensesPool;
+            if (surnameChars.count(cp)) ++counts.sensesSurname;
+            if (gb2312.count(cp)) ++counts.sensesGb2312;
+            if (!ours->meaning.empty()) ++counts.meanings;
+        }
+        const std::string detailed = detailedExplanation(wordsOf(cp, npm, unfitTerms, weights, required.count(cp) != 0, wordSource));
 
         const int code = (static_cast<unsigned char>(gbk[0]) << 8) | static_cast<unsigned char>(gbk[1]);
         ++counts.rows;
@@ -283,11 +344,16 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
             ++(fromTable == npm.elements.end() ? counts.fromInitial : counts.fromTable);
         }
     }
-    if (!missing.empty()) {
-        error = std::to_string(missing.size()) + " required characters lack data, first:";
-        for (std::size_t i = 0; i < missing.size() && i < 20; ++i) error += " " + missing[i];
+    auto refuse = [&](const std::vector<std::string>& chars, const std::string& what) {
+        error = std::to_string(chars.size()) + " " + what + ", first:";
+        for (std::size_t i = 0; i < chars.size() && i < 20; ++i) error += " " + chars[i];
         return false;
-    }
+    };
+    if (!missing.empty()) return refuse(missing, "required characters lack data");
+    if (!withoutSenses.empty())
+        return refuse(withoutSenses, "GB2312, pool or surname characters have no Chinese senses in data/content/characters/senses");
+    if (!withoutMeaning.empty()) return refuse(withoutMeaning, "pool or surname characters have no 取名寓意 line");
+    if (!tooLong.empty()) return refuse(tooLong, "基本解释 texts are longer than 700 characters");
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("NV_CNWord: %d rows; GB2312 %d/%d; pool characters %d/%d (element from cnchar-info %d, "
                 "from the initial %d):",
@@ -300,6 +366,10 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
                 counts.detailed, counts.detailedGb2312, counts.gb2312Total, counts.detailedRequired,
                 counts.requiredTotal, counts.detailedBy[WordSource::Cnchar], counts.detailedBy[WordSource::Cedict],
                 counts.detailedBy[WordSource::CedictOwn]);
+    std::printf("NV_CNWord 基本解释 with Chinese senses: pool %d/%d, surname characters %d/%zu, GB2312 %d/%d; "
+                "with a 取名寓意 line %d\n",
+                counts.sensesPool, counts.requiredTotal, counts.sensesSurname, surnameChars.size(), counts.sensesGb2312,
+                counts.gb2312Total, counts.meanings);
     return true;
 }
 

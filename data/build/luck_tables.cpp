@@ -13,6 +13,7 @@
 #include "luck_tsv.h"
 #include "refdata/reference_schema.h"
 #include "talent_composer.h"
+#include "utf8_chars.h"
 #include "text/gbk.h"
 
 namespace nuvelo::dbbuild {
@@ -69,6 +70,13 @@ bool writeNumbers(BuildContext& ctx, std::string& error) {
             return false;
         }
         if (!checkTexts(where(path, line), {f.begin() + 2, f.end()}, error)) return false;
+        // Every text of a number reads as its own: none repeats another of the row.
+        for (std::size_t a = 2; a < f.size(); ++a)
+            for (std::size_t b = a + 1; b < f.size(); ++b)
+                if (f[a] == f[b]) {
+                    error = where(path, line) + "the same text twice in the row: " + f[a];
+                    return false;
+                }
         // The name report shows the column at position 8 under the label 健康
         // and the one at position 7 under 含义, so the health text goes to
         // position 8 and the meaning to position 7.
@@ -105,6 +113,37 @@ const char* wordOfGrade(const std::string& grade) {
     return it == words.end() ? nullptr : it->second;
 }
 
+// talent_influences.tsv: the texts written for each triple itself (三才,
+// 吉凶, 总论, 对基础运的影响, 对成功运的影响, 对人际关系的影响, 对性格的影响),
+// keyed by triple. The luck word must be the row's own, and each text fits
+// its column.
+bool readInfluences(const std::string& path, const std::map<std::string, std::string>& luckOf,
+                    std::map<std::string, std::vector<std::string>>& influences, std::string& error) {
+    std::vector<TsvLine> lines;
+    if (!readTsv(path, 7, lines, error)) return false;
+    static const std::size_t kLimits[] = {92, 100, 100, 100, 150};  // declared column sizes
+    for (const TsvLine& line : lines) {
+        const std::vector<std::string>& f = line.fields;
+        auto luck = luckOf.find(f[0]);
+        if (luck == luckOf.end() || luck->second != f[1]) {
+            error = where(path, line) + f[0] + " " + f[1] + " is not a triple with its luck word";
+            return false;
+        }
+        std::vector<std::string> texts(f.begin() + 2, f.end());
+        if (!checkTexts(where(path, line), texts, error)) return false;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (codePointsOf(texts[i]).size() > kLimits[i]) {
+                error = where(path, line) + "longer than " + std::to_string(kLimits[i]) + " characters: " + texts[i];
+                return false;
+            }
+        if (!influences.emplace(f[0], texts).second) {
+            error = where(path, line) + f[0] + " given twice";
+            return false;
+        }
+    }
+    return true;
+}
+
 // File columns: 三才, 吉凶, 表中等级. Rows are stored in the order 木火土金水
 // of the three positions, with Ids 1..125.
 bool writeTalents(BuildContext& ctx, std::string& error) {
@@ -139,6 +178,10 @@ bool writeTalents(BuildContext& ctx, std::string& error) {
         }
     }
 
+    std::map<std::string, std::vector<std::string>> influences;
+    const std::string influencePath = dir + "/talent_influences.tsv";
+    if (!readInfluences(influencePath, luckOf, influences, error)) return false;
+
     const std::string table = text::toUtf8(refdata::kTalentTable);
     int id = 0;
     for (const char* heaven : kElements)
@@ -150,8 +193,14 @@ bool writeTalents(BuildContext& ctx, std::string& error) {
                     error = path + ": no row for " + key;
                     return false;
                 }
+                // 总论 and the four influences are written for the triple itself.
+                auto own = influences.find(key);
+                if (own == influences.end()) {
+                    error = influencePath + ": no row for " + key;
+                    return false;
+                }
                 std::vector<std::string> texts;
-                if (!composer.compose(heaven, person, earth, it->second, texts, error) ||
+                if (!composer.compose(heaven, person, earth, it->second, own->second, texts, error) ||
                     !checkTexts(path + ": " + key + ": ", texts, error))
                     return false;
                 std::vector<std::string> row = {std::to_string(++id), key, it->second};

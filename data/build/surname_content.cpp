@@ -53,8 +53,8 @@ bool readFile(const std::filesystem::path& file, std::vector<SurnameText>& rows,
             error = where + ": expected 4 tab-separated fields, found " + std::to_string(fields.size());
             return false;
         }
-        if (fields[0].empty() || fields[1].empty()) {
-            error = where + ": surname and origin must not be empty";
+        if (fields[0].empty() || fields[1].empty() || fields[3].empty()) {
+            error = where + ": surname, origin and notable people must not be empty";
             return false;
         }
         for (std::size_t i = 1; i < 4; ++i) {

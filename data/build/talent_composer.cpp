@@ -28,10 +28,10 @@ struct GroupNeeds {
 
 const std::vector<GroupNeeds>& needs() {
     static const std::vector<GroupNeeds> table = {
-        {"天人", {std::begin(kRelations), std::end(kRelations)}, {"摘要", "总论", "事业", "精神", "成功运"}},
-        {"人地", {std::begin(kRelations), std::end(kRelations)}, {"摘要", "总论", "家庭", "子女", "健康", "基础运"}},
-        {"人格", {std::begin(kCycle), std::end(kCycle)}, {"性格", "意志", "社交", "体质", "人际", "对性格"}},
-        {"吉凶", {std::begin(kLuckWords), std::end(kLuckWords)}, {"解释二", "结语", "婚姻", "财运", "老运"}},
+        {"天人", {std::begin(kRelations), std::end(kRelations)}, {"摘要", "事业", "精神"}},
+        {"人地", {std::begin(kRelations), std::end(kRelations)}, {"摘要", "家庭", "子女", "健康"}},
+        {"人格", {std::begin(kCycle), std::end(kCycle)}, {"性格", "意志", "社交", "体质"}},
+        {"吉凶", {std::begin(kLuckWords), std::end(kLuckWords)}, {"解释二", "婚姻", "财运", "老运"}},
     };
     return table;
 }
@@ -88,8 +88,8 @@ const std::string& TalentComposer::piece(const std::string& group, const std::st
 }
 
 bool TalentComposer::compose(const std::string& heaven, const std::string& person, const std::string& earth,
-                             const std::string& luck, std::vector<std::string>& columns,
-                             std::string& error) const {
+                             const std::string& luck, const std::vector<std::string>& own,
+                             std::vector<std::string>& columns, std::string& error) const {
     const std::string key = heaven + person + earth;
     const std::string upper = relationOf(heaven, person);
     const std::string lower = relationOf(earth, person);
@@ -105,7 +105,7 @@ bool TalentComposer::compose(const std::string& heaven, const std::string& perso
     columns = {
         key + "：" + up("摘要") + "；" + down("摘要"),  // 解释一
         word("解释二"),                                  // 解释二
-        up("总论") + down("总论") + word("结语"),        // 总论
+        own.at(0),                                       // 总论
         self("性格"),                                    // 性格
         self("意志"),                                    // 意志
         up("事业"),                                      // 事业
@@ -117,10 +117,10 @@ bool TalentComposer::compose(const std::string& heaven, const std::string& perso
         word("财运"),                                    // 财运
         down("健康") + self("体质"),                     // 健康
         word("老运"),                                    // 老运
-        down("基础运"),                                  // 对基础运的影响
-        up("成功运"),                                    // 对成功运的影响
-        self("人际"),                                    // 对人际关系的影响
-        self("对性格"),                                  // 对性格的影响
+        own.at(1),                                       // 对基础运的影响
+        own.at(2),                                       // 对成功运的影响
+        own.at(3),                                       // 对人际关系的影响
+        own.at(4),                                       // 对性格的影响
     };
     for (std::string& text : columns) {
         text = replaceAllOf(text, "{天}", heaven);

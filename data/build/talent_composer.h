@@ -27,10 +27,13 @@ public:
     bool load(const std::string& path, std::string& error);
 
     // Columns 3..20 of NV_三才配置 (解释一 .. 对性格的影响) for the elements
-    // heaven, person and earth and the row's luck word; false with a message
-    // when a composed text still holds a marker.
+    // heaven, person and earth and the row's luck word. `own` holds the five
+    // texts written for the triple itself (总论 and the influences on 基础运,
+    // 成功运, 人际关系 and 性格); the others are joined from the pieces.
+    // False with a message when a composed text still holds a marker.
     bool compose(const std::string& heaven, const std::string& person, const std::string& earth,
-                 const std::string& luck, std::vector<std::string>& columns, std::string& error) const;
+                 const std::string& luck, const std::vector<std::string>& own, std::vector<std::string>& columns,
+                 std::string& error) const;
 
 private:
     const std::string& piece(const std::string& group, const std::string& key, const std::string& field) const;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/cli_command.h"
+#include "reader/plain_text.h"
 #include "text/gbk.h"
 
 namespace nuvelo::cli {
@@ -10,14 +11,14 @@ namespace nuvelo::cli {
 namespace {
 
 struct CharRow {
-    std::string character, traditional, pinyin, initial, radical, element;
+    std::string character, traditional, pinyin, initial, radical, element, basic;
     int simplifiedStrokes = 0;
     int kangxiStrokes = 0;
 };
 
 // Column positions of NV_CNWord.
 constexpr int kTraditional = 4, kSimplifiedStrokes = 5, kKangxiStrokes = 6, kPinyin = 8, kInitial = 9,
-              kRadical = 11, kElement = 12;
+              kRadical = 11, kElement = 12, kBasic = 14;
 
 bool lookUp(refdata::NameDb& db, const std::string& character, CharRow& row) {
     refdata::Statement st = db.query("select * from NV_CNWord where 汉字=?", {character});
@@ -31,6 +32,7 @@ bool lookUp(refdata::NameDb& db, const std::string& character, CharRow& row) {
         row.initial = db.columnText(st, kInitial);
         row.radical = db.columnText(st, kRadical);
         row.element = db.columnText(st, kElement);
+        row.basic = db.columnText(st, kBasic);
     }
     db.finalize(st);
     return found;
@@ -51,14 +53,15 @@ int runChar(const Args& args) {
                  ",\"simplified_strokes\":" + std::to_string(row.simplifiedStrokes) +
                  ",\"kangxi_strokes\":" + std::to_string(row.kangxiStrokes) + ",\"pinyin\":" + jsonString(row.pinyin) +
                  ",\"initial\":" + jsonString(row.initial) + ",\"radical\":" + jsonString(row.radical) +
-                 ",\"element\":" + jsonString(row.element) + "}\n";
+                 ",\"element\":" + jsonString(row.element) +
+                 ",\"meaning\":" + jsonString(reader::plainTextOf(row.basic)) + "}\n";
         std::fwrite(line.data(), 1, line.size(), stdout);
         return 0;
     }
     printGbk("汉字：" + row.character + "\n繁体：" + row.traditional + "\n简体笔画：" +
              std::to_string(row.simplifiedStrokes) + "\n康熙笔画：" + std::to_string(row.kangxiStrokes) +
              "\n拼音：" + row.pinyin + "\n声母：" + (row.initial.empty() ? "（零声母）" : row.initial) +
-             "\n部首：" + row.radical + "\n五行：" + row.element + "\n");
+             "\n部首：" + row.radical + "\n五行：" + row.element + "\n释义：\n" + reader::plainTextOf(row.basic) + "\n");
     return 0;
 }
 

@@ -13,15 +13,23 @@ check() {  # check NAME EXPECTED ACTUAL
     fi
 }
 
-# Exact JSON lines: a zero initial is empty (y and w are not initials).
+# Exact JSON lines but the meaning: a zero initial is empty (y and w are not initials).
 while IFS='|' read -r ch expected; do
-    check "char $ch" "$expected" "$("$cli" char "$ch" --json --db "$db")"
+    check "char $ch" "$expected" "$("$cli" char "$ch" --json --db "$db" | sed 's/,"meaning":".*"}$/}/')"
 done <<'CASES'
 海|{"char":"海","traditional":"海","simplified_strokes":10,"kangxi_strokes":11,"pinyin":"hǎi","initial":"h","radical":"水","element":"水"}
 张|{"char":"张","traditional":"張","simplified_strokes":7,"kangxi_strokes":11,"pinyin":"zhāng","initial":"zh","radical":"弓","element":"火"}
 于|{"char":"于","traditional":"于","simplified_strokes":3,"kangxi_strokes":3,"pinyin":"yú","initial":"","radical":"二","element":"土"}
 王|{"char":"王","traditional":"王","simplified_strokes":4,"kangxi_strokes":4,"pinyin":"wáng,wàng","initial":"","radical":"玉","element":"土"}
 CASES
+
+# The meaning is the Chinese basic explanation as plain text: senses per
+# reading, then what the character brings to a name.
+meaning=$("$cli" char 梓 --json --db "$db" | grep -o '"meaning":".*"')
+for part in '【zǐ】梓树' '（桑梓）' '\n取名寓意：'; do
+    case "$meaning" in *"$part"*) ;; *) check "梓 meaning has $part" yes "no: $meaning" ;; esac
+done
+case "$meaning" in *"<"*) check "梓 meaning has no markup" yes no ;; esac
 
 # A reading used by names comes first.
 check "char 单 pinyin" '"pinyin":"shàn' "$("$cli" char 单 --json --db "$db" | grep -o '"pinyin":"[a-zà]*')"

@@ -135,16 +135,34 @@ TEST(BuiltWords, EveryCommonCharacterHasWordLinesThatContainIt) {
     EXPECT_EQ(gb2312, 6763);
     for (const std::string& c : poolCharacters()) EXPECT_FALSE(detailed[c].empty()) << "pool " << c;
 
-    // cnchar-data's own words stay first (海); a word from another character's
-    // file comes before CC-CEDICT's English one (瀚); a character without any
-    // word shows its own entry with the reading (晟), and so does one with a
-    // single word (鑫).
+    // A name character's first four lines speak of nothing unfit for a name
+    // (death, funerals, graves, disease, crime).
+    std::vector<std::string> unfit;
+    {
+        std::ifstream in(std::filesystem::path(NUVELO_SOURCE_DIR) / "data" / "content" / "characters" /
+                         "unfit_words.txt");
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#') unfit.push_back(text::toGbk(line));
+    }
+    ASSERT_GT(unfit.size(), 20u);
+    for (const std::string& c : poolCharacters()) {
+        const std::vector<std::string> lines = text::splitText(detailed[c], "<br>");
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i >= 4) break;
+            for (const std::string& term : unfit) EXPECT_FALSE(text::contains(lines[i], term)) << c << ": " << lines[i];
+        }
+    }
+
+    // The most common words come first (海: 上海市 before 海洋); a word from
+    // another character's file comes before CC-CEDICT's English one (瀚); a
+    // character without any word shows its own entry with the reading (晟),
+    // and so does one with a single word (鑫).
     struct Case {
         const char* character;
         const char* starts;
         const char* holds;
     } cases[] = {
-        {"海", "<b>海岸</b>：", "<b>海拔</b>："},
+        {"海", "<b>上海市</b>：", "<b>海洋</b>："},
         {"鑫", "<b>谭鑫培</b>：", "<br><b>鑫</b>（xīn）："},
         {"瀚", "<b>灏瀚</b>：", "<br><b>浩瀚</b>：vast"},
         {"晟", "<b>晟</b>（shèng）：", "bright"},
@@ -154,6 +172,11 @@ TEST(BuiltWords, EveryCommonCharacterHasWordLinesThatContainIt) {
         EXPECT_EQ(html.rfind(c.starts, 0), 0u) << c.character << ": " << html;
         EXPECT_TRUE(text::contains(html, c.holds)) << c.character << ": " << html;
     }
+    // Entries whose example runs on into the explanation are left out, and
+    // so are citations.
+    EXPECT_FALSE(text::contains(detailed["嘉"], "刘某"));
+    EXPECT_FALSE(text::contains(detailed["静"], "夜晚"));
+    EXPECT_FALSE(text::contains(detailed["梓"], "梓牛"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Writes chars_words.tsv: for each character in a cnchar-data word, up to
-// twelve words containing it, each with a short clean gloss.
+// 400 words containing it (the builder ranks them by how common they are), each with a short clean gloss.
 //   node chars_words.mjs OUT_DIR NODE_MODULES_DIR
 // Line format: CHAR \t WORD \t GLOSS, characters in code-point order. The
 // words of the character's own file come first, then words of other
@@ -18,20 +18,39 @@ if (!outDir || !modulesDir) {
   process.exit(2);
 }
 const dir = path.join(path.resolve(modulesDir), 'cnchar-data', 'explanation');
-const MAX_WORDS = 12;
+const MAX_WORDS = 400;
 const MAX_GLOSS = 36;
 
-// First sense only, without sense numbers, examples or the package's
-// placeholder marks (◇ and ∮ stand where a character was lost).
-function cleanGloss(raw) {
-  let text = raw.replace(/\s+/g, ' ').trim();
-  text = text.replace(/^(1\.|①)\s*/, '');
-  text = text.split(/\s*(?:\n|②|\s2\.)/)[0];
-  text = text.split(/[～｜丨◇∮]/)[0];
+// A gloss that starts like this explains the word in its first clause; what
+// follows the first comma is often an example run on without a stop
+// ("指恩爱夫妻，美满姻缘使张女当初得嫁刘某…").
+const DEFINING_START = /^(指|犹|即|谓|比喻|形容|泛指|特指)/;
+
+// One sense without its number, examples, quotations or the package's
+// placeholder marks (◇ and ∮ stand where a character was lost); "" for a
+// citation or a bare pointer ("《渊鉴类函》卷四一五引…", "见〖分数〗", "亦作").
+function cleanSense(sense) {
+  let text = sense.replace(/\s+/g, ' ').trim().replace(/^(\d+\.|[①②③④⑤⑥⑦⑧⑨])\s*/, '');
+  if (/^[《〈【“"]|^见/.test(text)) return '';
+  text = text.replace(/〈[书方口]〉/g, '').split(/[～｜丨◇∮《“"]|如：|例如/)[0];
+  if (DEFINING_START.test(text)) text = text.split('，')[0];
   text = text.replace(/["“”‘’]/g, '').replace(/[﹐]/g, '，').replace(/[﹑]/g, '、');
   text = text.split('。')[0].replace(/[，、；：,;:\s]+$/, '');
+  if (/^(亦作|亦称|也作|又作|同|犹|即|见)?$/.test(text)) return '';  // points elsewhere
   if ([...text].length > MAX_GLOSS) return [...text].slice(0, MAX_GLOSS).join('') + '…';
-  return text ? text + '。' : '';
+  return text + '。';
+}
+
+// The senses of an entry, in order.
+const sensesOf = (raw) => raw.split(/\s*\n\s*|(?=[②③④⑤⑥⑦⑧⑨])|\s(?=\d+\.)/);
+
+// The first sense that explains.
+function cleanGloss(raw) {
+  for (const sense of sensesOf(raw)) {
+    const text = cleanSense(sense);
+    if (text) return text;
+  }
+  return '';
 }
 
 const files = readdirSync(dir).filter((f) => f.endsWith('.json'));
@@ -46,6 +65,13 @@ function wordsOf(words) {
   for (const [word, raw] of Object.entries(words)) {
     const length = [...word].length;
     if (length < 2 || length > 4 || typeof raw !== 'string') continue;
+    // A sense that holds its own word (or ～ standing for it) carries an
+    // example run on into the explanation ("非常安静，没有一点声音静寂的夜晚"):
+    // there is no telling where the explanation ends, so the entry is left out.
+    const firstSense = sensesOf(raw)[0];
+    // An entry that starts with its own word copies another dictionary's
+    // layout ("风骚1〈书〉①风指…"), numbers and all: left out as well.
+    if (firstSense.includes('～') || firstSense.slice(1).includes(word) || raw.startsWith(word)) continue;
     const gloss = cleanGloss(raw);
     if (!gloss || /[\t\n]/.test(word + gloss)) continue;
     const tier = /人。|\(今|（今/.test(raw) ? 2 : /^\s*(1\.|①)/.test(raw) ? 1 : 0;
