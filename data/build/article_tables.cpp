@@ -8,8 +8,10 @@
 // and followed by its body, an HTML fragment stored unchanged (trimmed).
 // Rows are written in menu order, so the reader lists them as the files hold
 // them. The menu list in the core is the one source of the categories; any
-// category without a file, with fewer than three articles, a title used twice
-// in one table, or a text outside GBK fails the build.
+// category without a file, with fewer than twelve articles (forty for
+// 起名知识), an article under 500 characters of text (tags and blanks not
+// counted), a title used twice in one table, or a text outside GBK fails the
+// build.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,7 @@
 
 #include "build_context.h"
 #include "reader/article_categories.h"
+#include "reader/plain_text.h"
 #include "text/gbk.h"
 
 namespace fs = std::filesystem;
@@ -28,7 +31,17 @@ namespace fs = std::filesystem;
 namespace nuvelo::dbbuild {
 namespace {
 
-constexpr std::size_t kMinArticlesPerCategory = 3;
+constexpr std::size_t kMinArticlesPerCategory = 12;
+constexpr std::size_t kMinNamingArticles = 40;  // 起名知识, the program's own subject
+constexpr std::size_t kMinArticleChars = 500;
+
+// Characters of an article's text: its plain text without blanks.
+std::size_t textLength(const std::string& bodyUtf8) {
+    std::size_t n = 0;
+    for (const std::string& c : text::splitChars(reader::plainTextOf(text::toGbk(bodyUtf8))))
+        if (c != " " && c != "\n" && c != "\t" && c != "\r" && c != "\xA1\xA1") ++n;  // \xA1\xA1: 　
+    return n;
+}
 constexpr std::string_view kMarkerOpen = "<!-- article:";
 constexpr std::string_view kMarkerClose = "-->";
 
@@ -157,14 +170,18 @@ bool writeTable(BuildContext& ctx, const std::string& table, const TableCategori
             problems.push_back(splitError);
             continue;
         }
-        if (perCategory[i].size() < kMinArticlesPerCategory)
+        const std::size_t needed = caption == "起名知识" ? kMinNamingArticles : kMinArticlesPerCategory;
+        if (perCategory[i].size() < needed)
             problems.push_back(where + ": " + std::to_string(perCategory[i].size()) + " articles, at least " +
-                               std::to_string(kMinArticlesPerCategory) + " needed");
+                               std::to_string(needed) + " needed");
         for (const Article& a : perCategory[i]) {
             auto [it, fresh] = titleOwner.emplace(a.title, caption);
             if (!fresh) problems.push_back(where + ": title \"" + a.title + "\" already used in " + it->second);
             if (!isGbkText(a.title)) problems.push_back(where + ": title \"" + a.title + "\" is not GBK text");
             if (!isGbkText(a.body)) problems.push_back(where + ": body of \"" + a.title + "\" is not GBK text");
+            else if (const std::size_t length = textLength(a.body); length < kMinArticleChars)
+                problems.push_back(where + ": \"" + a.title + "\" has " + std::to_string(length) + " characters, at least " +
+                                   std::to_string(kMinArticleChars) + " needed");
         }
     }
     if (!problems.empty()) {
