@@ -6,8 +6,9 @@
 // name's US births; otherwise the sex with more births; a name without
 // births takes the list it is in (both lists: 3). Rows run from the most
 // to the least given name (births, then spelling). EIndex is the first
-// letter in lower case; EIndex2 is "ch", "sh" or "th" for names that begin
-// so. Cnword is our transliteration; Languag and Mean come from the
+// letter in lower case; EIndex2 is the group of the name's first sound
+// (soundGroupOf) when that is not its first letter. Every group that a
+// Chinese initial reaches must list names of each sex. Cnword is our transliteration; Languag and Mean come from the
 // meanings file, which must cover the 500 most given names.
 #include <sqlite3.h>
 
@@ -18,6 +19,8 @@
 #include <map>
 
 #include "build_context.h"
+#include "english_sound_group.h"
+#include "generation/english_names.h"
 #include "transliteration.h"
 
 namespace nuvelo::dbbuild {
@@ -144,7 +147,8 @@ bool writeEnglishTable(BuildContext& ctx, std::string& error) {
         }
         int sex = sexCode(facts);
         std::string index(1, key[0]);
-        std::string index2 = key.starts_with("ch") || key.starts_with("sh") || key.starts_with("th") ? key.substr(0, 2) : "";
+        const std::string group = soundGroupOf(key);
+        std::string index2 = group == index ? "" : group;
         std::string cn = transliterateName(key, sex == 2);
         ++id;
         if (!insertRow(ctx, "NV_EName",
@@ -165,6 +169,24 @@ bool writeEnglishTable(BuildContext& ctx, std::string& error) {
                   std::to_string(count(3));
     }
     std::printf("english names per group (male/female/either):%s\n", groups.c_str());
+    // Every group a Chinese initial (or the first letter of a zero-initial
+    // reading) reaches lists at least 20 names for boys and for girls and 3
+    // for either sex; th (reached by z) has the only neutral name of the lists
+    // that begins with th, x or z, so it needs one.
+    static const char* const kInitials[] = {"b", "p", "m", "f", "d", "t", "n", "l", "g", "k", "h", "j", "q", "x",
+                                            "zh", "ch", "sh", "r", "z", "c", "s", "a", "o", "e", "y", "w"};
+    std::string thin;
+    for (const char* initial : kInitials) {
+        const std::string group = generation::groupKeyOf(initial);
+        const auto& bySex = perGroup[group];
+        auto count = [&](int s) { auto it = bySex.find(s); return it == bySex.end() ? 0 : it->second; };
+        if (count(1) < 20 || count(2) < 20 || count(3) < (group == "th" ? 1 : 3))
+            thin += " " + group + " (from " + initial + ")";
+    }
+    if (!thin.empty()) {
+        error = "english names: groups with too few names:" + thin;
+        return false;
+    }
     return true;
 }
 
