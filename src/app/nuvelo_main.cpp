@@ -26,6 +26,7 @@
 #include "app/nuvelo_word.h"
 #include "app/widget_helpers.h"
 #include "platform/gbk_qstring.h"
+#include "reader/reading_counts.h"
 #include "platform/message_box.h"
 #include "platform/queued_call.h"
 #include "platform/single_instance.h"
@@ -211,12 +212,23 @@ void NuveloMain::startReferenceLoad() {
     if (context_.loadThread.joinable()) return;
     const std::string path = settings::referenceDbPath();
     context_.loadThread = std::thread([this, path] {
-        refdata::loadReferenceData(context_.db, path, [this](const std::string& message) {
-            const QString text = platform::fromGbk(message);
-            // Shown by the window thread; the load goes on without waiting.
-            platform::postQueued(this, [this, text] { showLoadMessage(text); });
-        });
+        const refdata::LoadResult loaded =
+            refdata::loadReferenceData(context_.db, path, [this](const std::string& message) {
+                const QString text = platform::fromGbk(message);
+                // Shown by the window thread; the load goes on without waiting.
+                platform::postQueued(this, [this, text] { showLoadMessage(text); });
+            });
+        if (!loaded.ok) return;
+        const reader::ReadingCounts counts = reader::readingCounts(context_.db);
+        platform::postQueued(this, [this, counts] { showReadingCounts(counts); });
     });
+}
+
+void NuveloMain::showReadingCounts(const reader::ReadingCounts& counts) {
+    introLabel_->setText(introLabel_->text() + QStringLiteral("\n") +
+                         platform::fromGbk(reader::introductionCountsLine(counts)));
+    poetryStatus_ = platform::fromGbk(reader::poetryStatusText(counts));
+    if (statusIconIndex_ == kPoetryRadio) setStatus(kPoetryRadio, poetryStatus_);
 }
 
 void NuveloMain::showLoadMessage(const QString& text) {
@@ -266,7 +278,10 @@ void NuveloMain::openDictionary() {
 
 void NuveloMain::onModeRadioClicked(int modeIndex) {
     if (modeIndex < 0 || modeIndex >= static_cast<int>(kModeRadios.size())) return;
-    setStatus(modeIndex, QString::fromUtf8(kModeRadios[static_cast<std::size_t>(modeIndex)].statusText));
+    if (modeIndex == kPoetryRadio && !poetryStatus_.isEmpty())
+        setStatus(modeIndex, poetryStatus_);
+    else
+        setStatus(modeIndex, QString::fromUtf8(kModeRadios[static_cast<std::size_t>(modeIndex)].statusText));
 }
 
 void NuveloMain::closeEvent(QCloseEvent* event) {

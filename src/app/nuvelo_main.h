@@ -12,6 +12,7 @@
 #include "app/app_context.h"
 #include "app/generation_controller.h"
 #include "app/run_inputs_reader.h"
+#include "reader/reading_counts.h"
 
 class QAction;
 class QButtonGroup;
@@ -175,6 +176,9 @@ private:
     NameListView* makeNameList(const QString& name);
     void startReferenceLoad();
     void showLoadMessage(const QString& text);
+    // Adds what the loaded data holds to the introduction and the poetry
+    // mode's status text.
+    void showReadingCounts(const reader::ReadingCounts& counts);
     void openDictionary();
 
     AppContext& context_;
@@ -188,6 +192,8 @@ private:
 
     // Page 0: baby information and modes.
     QLineEdit* surnameEdit_ = nullptr;
+    QLabel* introLabel_ = nullptr;  // page 0
+    QString poetryStatus_;          // from the loaded data; empty before
     QLineEdit* englishSurnameEdit_ = nullptr;  // page 5
     QLineEdit* englishGivenEdit_ = nullptr;
     QComboBox* sexList_ = nullptr;

@@ -13,7 +13,8 @@
 namespace nuvelo::app {
 namespace {
 
-// The introduction as the program states it; lines are CR LF separated.
+// The introduction; lines are CR LF separated. Its closing line, with what
+// the reference data holds, is added once the data is loaded.
 constexpr const char* kIntroduction =
     "古人云： “赐子千金，不如教子一艺；教子一艺，不如赐子一名。”\r\n\r\n研究表明，名字将影响人的一生！\r\n\r\n"
     "宝宝名字的选择权在您手中，可是您不是电脑，不是字典，怎么能想出很多丰富多彩的名字，再作选择呢？\r\n\r\n"
@@ -24,8 +25,7 @@ constexpr const char* kIntroduction =
     "参考大量书籍、文献、字典，采用《五行平衡取名法》结合宝宝姓氏、性别、生辰八字、五格、三才、五行及音行意\r\n\r\n"
     "等重要元素，一次产生数千个好名字！\r\n\r\n"
     "宝宝取名软件的主要特点:"
-    "可按高分起名、诗词起名、组合起名、起小名、起英文名等模式生成名字，并且独有英文名字朗读功能。\r\n\r\n"
-    "提供近3000篇取名知识文章，提供近6000篇育儿知识文章,拥有功能强大的新华字典。\r\n";
+    "可按高分起名、诗词起名、组合起名、起小名、起英文名等模式生成名字，并且独有英文名字朗读功能。\r\n";
 
 QComboBox* dateList(const QString& name) {
     QComboBox* list = makeList(name);
@@ -102,7 +102,7 @@ QWidget* NuveloMain::buildModeSelectPage() {
     startRow->addWidget(start);
     layout->addLayout(startRow);
 
-    QLabel* intro = makeLabel(QString::fromUtf8(kIntroduction).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+    QLabel* intro = introLabel_ = makeLabel(QString::fromUtf8(kIntroduction).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                               QStringLiteral("透明标签11"));
     intro->setWordWrap(true);
     intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
