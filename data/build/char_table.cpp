@@ -236,8 +236,9 @@ struct Counts {
     int rows = 0;
     int gb2312 = 0, gb2312Total = 0;
     int required = 0, requiredTotal = 0;
-    int fromTable = 0, fromInitial = 0;
+    int fromTable = 0, fromRadical = 0, fromInitial = 0;
     std::map<std::string, int> elements;
+    std::map<std::string, int> elementsWithoutTable;  // pool characters cnchar-info gives no element
     int detailed = 0, detailedGb2312 = 0, detailedRequired = 0;
     std::map<WordSource, int> detailedBy;  // rows by the group of their last word
 };
@@ -310,9 +311,9 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
         }
 
         const Syllable syllable = splitSyllable(readings.front());
-        auto fromTable = npm.elements.find(cp);
-        const Element element =
-            chooseElement(fromTable == npm.elements.end() ? Element::None : fromTable->second, syllable.initial);
+        auto tableIt = npm.elements.find(cp);
+        const Element fromTable = tableIt == npm.elements.end() ? Element::None : tableIt->second;
+        const Element element = chooseElement(fromTable, u.unicode.radical, syllable.initial);
         const std::string elementName = elementText(element);
 
         auto radicalIt = radicalChars.find(u.unicode.simplifiedRadical ? -u.unicode.radical : u.unicode.radical);
@@ -342,7 +343,12 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
         if (overrides.required.count(cp)) {
             ++counts.required;
             ++counts.elements[elementName.empty() ? "-" : elementName];
-            ++(fromTable == npm.elements.end() ? counts.fromInitial : counts.fromTable);
+            if (fromTable != Element::None) {
+                ++counts.fromTable;
+            } else {
+                ++(elementOfRadical(u.unicode.radical) != Element::None ? counts.fromRadical : counts.fromInitial);
+                ++counts.elementsWithoutTable[elementName];
+            }
         }
     }
     if (!missing.empty()) {
@@ -361,11 +367,13 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
                 kangxiChanges.size(), poolChanges, gbChanges, changesFile.string().c_str());
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("NV_CNWord: %d rows; GB2312 %d/%d; pool characters %d/%d (element from cnchar-info %d, "
-                "from the initial %d):",
+                "from the radical %d, from the initial %d):",
                 counts.rows, counts.gb2312, counts.gb2312Total, counts.required, counts.requiredTotal,
-                counts.fromTable, counts.fromInitial);
+                counts.fromTable, counts.fromRadical, counts.fromInitial);
     for (const auto& [name, n] : counts.elements) std::printf(" %s %d", name.c_str(), n);
-    std::printf("; %.1f s\n", seconds);
+    std::printf(" (without a cnchar-info element:");
+    for (const auto& [name, n] : counts.elementsWithoutTable) std::printf(" %s %d", name.c_str(), n);
+    std::printf("); %.1f s\n", seconds);
     std::printf("NV_CNWord 详细解释 filled: %d rows, GB2312 %d/%d, pool %d/%d (cnchar-data words only %d, "
                 "with CC-CEDICT words %d, own CC-CEDICT entry %d)\n",
                 counts.detailed, counts.detailedGb2312, counts.gb2312Total, counts.detailedRequired,
