@@ -19,6 +19,7 @@ struct BuildContext {
     sqlite3* db = nullptr;
     std::filesystem::path sourceDir;   // the repository
     std::filesystem::path inputsDir;   // TSV files written by extract/*.mjs
+    std::filesystem::path reportDir;   // where the builder leaves its reports (next to the database)
     std::filesystem::path contentDir() const { return sourceDir / "data" / "content"; }
     std::filesystem::path modulesDir() const { return sourceDir / "data" / "build" / "node_modules"; }
 };

@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
         else return usage();
     }
     if (ctx.sourceDir.empty() || ctx.inputsDir.empty() || out.empty()) return usage();
+    ctx.reportDir = out.parent_path();
 
     fs::path tmp = out;
     tmp += ".tmp";

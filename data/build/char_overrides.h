@@ -2,7 +2,9 @@
 // data/content/characters/ (UTF-8, one character per line, "#" starts a comment):
 //   traditional_forms.txt  CHAR FORM          the traditional form to use
 //   readings.txt           CHAR READING[,..]  readings that come first, in order
-//   strokes.txt            CHAR COUNT         a Kangxi count the rule gets wrong
+//   strokes.txt            CHAR COUNT         a Kangxi count the rule gets wrong (the
+//                                             entry of a traditional form holds for
+//                                             the characters written with it)
 //   extra_chars.txt        CHARS...           characters that must have a row
 #pragma once
 

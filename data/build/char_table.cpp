@@ -223,12 +223,65 @@ RadicalStroke kangxiIndexOf(const UnihanChar& u) {
     return rs;
 }
 
+// The facts the Kangxi count of a traditional form is taken from: its index,
+// its largest written total, the standard Adobe-Japan1 glyph drawn with the
+// same radical, and the written radical strokes of its first simplified form
+// that has that radical unsimplified.
+KangxiFacts kangxiFactsOf(char32_t traditional, const UnihanChar& t, const UnihanTable& unihan) {
+    const RadicalStroke index = kangxiIndexOf(t);
+    KangxiFacts f;
+    f.traditional = traditional;
+    f.radical = index.radical;
+    f.residual = index.residual;
+    f.written = *std::max_element(t.totalStrokes.begin(), t.totalStrokes.end());
+    for (const GlyphStrokes& g : t.glyphs) {
+        if (g.radical != index.radical) continue;
+        f.glyphRadical = g.radicalStrokes;
+        f.glyphRest = g.rest;
+        break;
+    }
+    for (char32_t s : t.simplified) {
+        auto it = unihan.find(s);
+        if (s == traditional || it == unihan.end() || it->second.totalStrokes.empty()) continue;
+        const RadicalStroke& rs = it->second.unicode;
+        if (rs.radical != index.radical || rs.simplifiedRadical) continue;
+        f.simplifiedRadical = it->second.totalStrokes.front() - rs.residual;
+        break;
+    }
+    return f;
+}
+
+// A row whose Kangxi count the glyph or simplified-form correction changed.
+struct KangxiChange {
+    std::string character, traditional;
+    int before = 0, after = 0, stored = 0;
+    const char* evidence = "";
+    bool pool = false, gb2312 = false;
+};
+
+// Writes every change as a TSV file for review (character, traditional form,
+// count without the correction, count with it, stored count, evidence, pool,
+// GB2312).
+bool writeKangxiChanges(const fs::path& file, const std::vector<KangxiChange>& changes, std::string& error) {
+    std::ofstream out(file);
+    out << "character\ttraditional\tresidual_rule\twritten_rule\tstored\tevidence\tpool\tgb2312\n";
+    for (const KangxiChange& c : changes)
+        out << c.character << '\t' << c.traditional << '\t' << c.before << '\t' << c.after << '\t' << c.stored << '\t'
+            << c.evidence << '\t' << (c.pool ? "pool" : "") << '\t' << (c.gb2312 ? "gb2312" : "") << '\n';
+    if (!out) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
 struct Counts {
     int rows = 0;
     int gb2312 = 0, gb2312Total = 0;
     int required = 0, requiredTotal = 0;
-    int fromTable = 0, fromInitial = 0;
+    int fromTable = 0, fromRadical = 0, fromInitial = 0;
     std::map<std::string, int> elements;
+    std::map<std::string, int> elementsWithoutTable;  // pool characters cnchar-info gives no element
     int detailed = 0, detailedGb2312 = 0, detailedRequired = 0;
     std::map<WordSource, int> detailedBy;  // rows by the group of their last word
     int sensesPool = 0, sensesSurname = 0, sensesGb2312 = 0, meanings = 0;
@@ -270,6 +323,7 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
     counts.gb2312Total = static_cast<int>(gb2312.size());
     counts.requiredTotal = static_cast<int>(overrides.required.size());
     std::vector<std::string> missing, withoutSenses, withoutMeaning, tooLong;
+    std::vector<KangxiChange> kangxiChanges;
     for (char32_t cp : universe) {
         const std::string ch = utf8Of(cp);
         const std::string gbk = text::toGbk(ch);
@@ -292,15 +346,24 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
         const UnihanChar& u = own->second;
         const UnihanChar& t = trad->second;
         const int simplified = u.totalStrokes.front();
-        const RadicalStroke index = kangxiIndexOf(t);
-        int kangxi = kangxiStrokes(tradCp, index.radical, index.residual,
-                                   *std::max_element(t.totalStrokes.begin(), t.totalStrokes.end()));
-        if (auto it = overrides.kangxiStrokes.find(cp); it != overrides.kangxiStrokes.end()) kangxi = it->second;
+        const KangxiFacts kangxiFacts = kangxiFactsOf(tradCp, t, unihan);
+        int kangxi = kangxiStrokes(kangxiFacts);
+        // A reviewed count of the character, else of its traditional form.
+        auto overridden = overrides.kangxiStrokes.find(cp);
+        if (overridden == overrides.kangxiStrokes.end()) overridden = overrides.kangxiStrokes.find(tradCp);
+        const int computed = kangxi;
+        if (overridden != overrides.kangxiStrokes.end()) kangxi = overridden->second;
+        if (const int before = kangxiStrokes(tradCp, kangxiFacts.radical, kangxiFacts.residual, kangxiFacts.written);
+            before != computed) {
+            const char* evidence = kangxiFacts.glyphRadical ? "glyph" : "simplified form";
+            kangxiChanges.push_back(KangxiChange{ch, utf8Of(tradCp), before, computed, kangxi, evidence,
+                                                 overrides.required.count(cp) > 0, gb2312.count(cp) > 0});
+        }
 
         const Syllable syllable = splitSyllable(readings.front());
-        auto fromTable = npm.elements.find(cp);
-        const Element element =
-            chooseElement(fromTable == npm.elements.end() ? Element::None : fromTable->second, syllable.initial);
+        auto tableIt = npm.elements.find(cp);
+        const Element fromTable = tableIt == npm.elements.end() ? Element::None : tableIt->second;
+        const Element element = chooseElement(fromTable, u.unicode.radical, syllable.initial);
         const std::string elementName = elementText(element);
 
         auto radicalIt = radicalChars.find(u.unicode.simplifiedRadical ? -u.unicode.radical : u.unicode.radical);
@@ -341,7 +404,12 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
         if (overrides.required.count(cp)) {
             ++counts.required;
             ++counts.elements[elementName.empty() ? "-" : elementName];
-            ++(fromTable == npm.elements.end() ? counts.fromInitial : counts.fromTable);
+            if (fromTable != Element::None) {
+                ++counts.fromTable;
+            } else {
+                ++(elementOfRadical(u.unicode.radical) != Element::None ? counts.fromRadical : counts.fromInitial);
+                ++counts.elementsWithoutTable[elementName];
+            }
         }
     }
     auto refuse = [&](const std::vector<std::string>& chars, const std::string& what) {
@@ -354,13 +422,24 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
         return refuse(withoutSenses, "GB2312, pool or surname characters have no Chinese senses in data/content/characters/senses");
     if (!withoutMeaning.empty()) return refuse(withoutMeaning, "pool or surname characters have no 取名寓意 line");
     if (!tooLong.empty()) return refuse(tooLong, "基本解释 texts are longer than 700 characters");
+    const fs::path changesFile = ctx.reportDir / "kangxi_changes.tsv";
+    if (!writeKangxiChanges(changesFile, kangxiChanges, error)) return false;
+    const auto poolChanges =
+        std::count_if(kangxiChanges.begin(), kangxiChanges.end(), [](const KangxiChange& c) { return c.pool; });
+    const auto gbChanges =
+        std::count_if(kangxiChanges.begin(), kangxiChanges.end(), [](const KangxiChange& c) { return c.gb2312; });
+    std::printf("NV_CNWord 繁体笔画数: %zu rows count the side form where the residual took the full radical "
+                "(pool %td, GB2312 %td), listed in %s\n",
+                kangxiChanges.size(), poolChanges, gbChanges, changesFile.string().c_str());
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("NV_CNWord: %d rows; GB2312 %d/%d; pool characters %d/%d (element from cnchar-info %d, "
-                "from the initial %d):",
+                "from the radical %d, from the initial %d):",
                 counts.rows, counts.gb2312, counts.gb2312Total, counts.required, counts.requiredTotal,
-                counts.fromTable, counts.fromInitial);
+                counts.fromTable, counts.fromRadical, counts.fromInitial);
     for (const auto& [name, n] : counts.elements) std::printf(" %s %d", name.c_str(), n);
-    std::printf("; %.1f s\n", seconds);
+    std::printf(" (without a cnchar-info element:");
+    for (const auto& [name, n] : counts.elementsWithoutTable) std::printf(" %s %d", name.c_str(), n);
+    std::printf("); %.1f s\n", seconds);
     std::printf("NV_CNWord 详细解释 filled: %d rows, GB2312 %d/%d, pool %d/%d (cnchar-data words only %d, "
                 "with CC-CEDICT words %d, own CC-CEDICT entry %d)\n",
                 counts.detailed, counts.detailedGb2312, counts.gb2312Total, counts.detailedRequired,

@@ -18,6 +18,25 @@ constexpr InitialElement kInitials[] = {
     {"r", Element::Metal}, {"", Element::Earth},
 };
 
+struct RadicalElement {
+    int radical;
+    Element element;
+};
+
+constexpr RadicalElement kRadicals[] = {
+    {167, Element::Metal},  // 金 钅
+    {18, Element::Metal},   // 刀 刂
+    {75, Element::Wood},    // 木
+    {140, Element::Wood},   // 艸 艹
+    {118, Element::Wood},   // 竹 ⺮
+    {85, Element::Water},   // 水 氵 氺
+    {173, Element::Water},  // 雨
+    {86, Element::Fire},    // 火 灬
+    {32, Element::Earth},   // 土
+    {112, Element::Earth},  // 石
+    {46, Element::Earth},   // 山
+};
+
 // u8 literals stay UTF-8 whatever the execution character set is.
 const char* utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
@@ -29,8 +48,16 @@ Element elementOfInitial(std::string_view initial) {
     return Element::None;
 }
 
-Element chooseElement(Element fromTable, std::string_view initial) {
-    return fromTable != Element::None ? fromTable : elementOfInitial(initial);
+Element elementOfRadical(int radicalNumber) {
+    for (const RadicalElement& entry : kRadicals)
+        if (entry.radical == radicalNumber) return entry.element;
+    return Element::None;
+}
+
+Element chooseElement(Element fromTable, int radicalNumber, std::string_view initial) {
+    if (fromTable != Element::None) return fromTable;
+    if (Element byRadical = elementOfRadical(radicalNumber); byRadical != Element::None) return byRadical;
+    return elementOfInitial(initial);
 }
 
 const char* elementText(Element element) {

@@ -75,12 +75,35 @@ RadicalStroke parseRadicalStroke(const std::string& value) {
     return rs;
 }
 
+std::vector<GlyphStrokes> parseGlyphStrokes(const std::string& value) {
+    std::vector<GlyphStrokes> glyphs;
+    std::istringstream entries(value);
+    for (std::string entry; entries >> entry;) {
+        // C+CID+RADICAL.RADICAL_STROKES.REST
+        std::size_t plus = entry.find('+', 2);
+        if (entry.rfind("C+", 0) != 0 || plus == std::string::npos) continue;
+        std::istringstream fields(entry.substr(plus + 1));
+        GlyphStrokes g;
+        char dot1 = 0, dot2 = 0;
+        if (fields >> g.radical >> dot1 >> g.radicalStrokes >> dot2 >> g.rest && dot1 == '.' && dot2 == '.' &&
+            fields.peek() == std::char_traits<char>::eof())
+            glyphs.push_back(g);
+    }
+    return glyphs;
+}
+
 bool readUnihan(const fs::path& dir, UnihanTable& table, std::string& error) {
     auto take = [&table](char32_t cp, const std::string& field, const std::string& value) {
         if (field == "kRSKangXi") {
             table[cp].kangxi = parseRadicalStroke(value);
         } else if (field == "kRSUnicode") {
             table[cp].unicode = parseRadicalStroke(value);
+        } else if (field == "kRSAdobe_Japan1_6") {
+            table[cp].glyphs = parseGlyphStrokes(value);
+        } else if (field == "kSimplifiedVariant") {
+            std::istringstream in(value);
+            for (std::string v; in >> v;)
+                if (char32_t variant = parseCodePoint(v)) table[cp].simplified.push_back(variant);
         } else if (field == "kTotalStrokes") {
             std::istringstream in(value);
             int n = 0;
@@ -94,7 +117,7 @@ bool readUnihan(const fs::path& dir, UnihanTable& table, std::string& error) {
         }
     };
     for (const char* name : {"Unihan_IRGSources.txt.bz2", "Unihan_RadicalStrokeCounts.txt.bz2",
-                             "Unihan_Readings.txt.bz2", "Unihan_OtherMappings.txt.bz2"}) {
+                             "Unihan_Readings.txt.bz2", "Unihan_OtherMappings.txt.bz2", "Unihan_Variants.txt.bz2"}) {
         if (!readBz2Lines(dir / name, take, error)) return false;
     }
     return true;

@@ -19,13 +19,26 @@ struct RadicalStroke {
     bool valid() const { return radical >= 1 && radical <= 214; }
 };
 
+// How a reference glyph of the character is drawn: its radical, the strokes
+// of the radical as drawn in that glyph and the strokes of the rest. Read
+// from kRSAdobe_Japan1_6 ("C+1366+140.3.4": the Adobe-Japan1 glyph of 花 draws
+// 艹 in 3 strokes and the rest in 4); only the entries of the standard glyph
+// (C+), not those of variant glyphs (V+).
+struct GlyphStrokes {
+    int radical = 0;
+    int radicalStrokes = 0;
+    int rest = 0;
+};
+
 struct UnihanChar {
-    RadicalStroke kangxi;            // kRSKangXi (first value)
-    RadicalStroke unicode;           // kRSUnicode (first value)
-    std::vector<int> totalStrokes;   // kTotalStrokes, every value
-    std::string definition;          // kDefinition, English
-    std::string mandarin;            // kMandarin, first value
-    bool gb2312 = false;             // has a kGB0 code
+    RadicalStroke kangxi;               // kRSKangXi (first value)
+    RadicalStroke unicode;              // kRSUnicode (first value)
+    std::vector<int> totalStrokes;      // kTotalStrokes, every value
+    std::vector<GlyphStrokes> glyphs;   // kRSAdobe_Japan1_6, standard glyph entries
+    std::vector<char32_t> simplified;   // kSimplifiedVariant, every value
+    std::string definition;             // kDefinition, English
+    std::string mandarin;               // kMandarin, first value
+    bool gb2312 = false;                // has a kGB0 code
 };
 
 using UnihanTable = std::unordered_map<char32_t, UnihanChar>;
@@ -36,6 +49,10 @@ bool readUnihan(const std::filesystem::path& dir, UnihanTable& table, std::strin
 
 // Parses one radical-stroke value such as "85.7", "120'.5" or "96.-1".
 RadicalStroke parseRadicalStroke(const std::string& value);
+
+// The standard-glyph entries of a kRSAdobe_Japan1_6 value such as
+// "C+4040+159.7.3 C+4040+162.3.7 V+13963+162.4.9" (the V+ entry is skipped).
+std::vector<GlyphStrokes> parseGlyphStrokes(const std::string& value);
 
 // The CJK unified ideograph of each radical, from CJKRadicals.txt: the key is
 // the radical number, negated for the simplified form (120' -> -120).

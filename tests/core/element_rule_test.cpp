@@ -33,16 +33,49 @@ TEST(ElementRule, InitialDecidesWhenTheTableHasNoElement) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dbbuild::elementOfInitial(c.initial), c.element) << "initial '" << c.initial << "'";
-        EXPECT_EQ(dbbuild::chooseElement(Element::None, c.initial), c.element) << "initial '" << c.initial << "'";
+        // 30 口 means no element: the initial decides.
+        EXPECT_EQ(dbbuild::chooseElement(Element::None, 30, c.initial), c.element) << "initial '" << c.initial << "'";
     }
 }
 
 TEST(ElementRule, TableElementComesFirst) {
     // 海 is water in the table and by its initial h; 江 (initial j, wood by
-    // sound) is water in the table; an empty initial does not override it.
-    EXPECT_EQ(dbbuild::chooseElement(Element::Water, "j"), Element::Water);
-    EXPECT_EQ(dbbuild::chooseElement(Element::Metal, ""), Element::Metal);
-    EXPECT_EQ(dbbuild::chooseElement(Element::Fire, "y"), Element::Fire);
+    // sound) is water in the table; an empty initial does not override it,
+    // nor does a radical that means another element (水 in the table for a
+    // character under 火).
+    EXPECT_EQ(dbbuild::chooseElement(Element::Water, 85, "j"), Element::Water);
+    EXPECT_EQ(dbbuild::chooseElement(Element::Metal, 1, ""), Element::Metal);
+    EXPECT_EQ(dbbuild::chooseElement(Element::Fire, 0, "y"), Element::Fire);
+    EXPECT_EQ(dbbuild::chooseElement(Element::Water, 86, "t"), Element::Water);
+}
+
+TEST(ElementRule, RadicalMeaningComesBeforeTheInitial) {
+    struct Case {
+        int radical;
+        Element element;
+    } radicals[] = {
+        {167, Element::Metal}, {18, Element::Metal}, {75, Element::Wood},   {140, Element::Wood},
+        {118, Element::Wood},  {85, Element::Water}, {173, Element::Water}, {86, Element::Fire},
+        {32, Element::Earth},  {112, Element::Earth}, {46, Element::Earth}, {96, Element::None},
+        {15, Element::None},   {72, Element::None},  {30, Element::None},   {0, Element::None},
+        {215, Element::None},
+    };
+    for (const Case& c : radicals) EXPECT_EQ(dbbuild::elementOfRadical(c.radical), c.element) << "radical " << c.radical;
+
+    // Characters cnchar-info gives no element: radical, initial, result.
+    struct Char {
+        const char* character;
+        int radical;
+        const char* initial;
+        Element element;
+    } chars[] = {
+        {"炮", 86, "p", Element::Fire},   {"苾", 140, "b", Element::Wood},  {"钱", 167, "q", Element::Metal},
+        {"剑", 18, "j", Element::Metal},  {"燨", 86, "x", Element::Fire},   {"炬", 86, "j", Element::Fire},
+        {"汴", 85, "b", Element::Water},  {"箭", 118, "j", Element::Wood},  {"琤", 96, "ch", Element::Metal},
+        {"吕", 30, "l", Element::Fire},   {"嬿", 38, "", Element::Earth},   {"驹", 187, "j", Element::Wood},
+    };
+    for (const Char& c : chars)
+        EXPECT_EQ(dbbuild::chooseElement(Element::None, c.radical, c.initial), c.element) << c.character;
 }
 
 TEST(ElementRule, TextsRoundTrip) {
@@ -90,6 +123,10 @@ TEST(BuiltElements, EveryPoolCharacterIsUsableWithOneOfFiveElements) {
         EXPECT_TRUE(five.count(it->second.element)) << c << " element '" << it->second.element << "'";
         EXPECT_GT(it->second.simplified, 0) << c;
     }
+    // Pool characters cnchar-info gives no element take their radical's.
+    const std::pair<const char*, const char*> byRadical[] = {
+        {"炮", "火"}, {"苾", "木"}, {"钱", "金"}, {"剑", "金"}, {"燨", "火"}, {"炬", "火"}};
+    for (const auto& [character, element] : byRadical) EXPECT_EQ(table[character].element, element) << character;
 }
 
 // 详细解释 of every row: at most 8 lines and 700 characters, each line

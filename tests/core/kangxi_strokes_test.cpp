@@ -43,6 +43,71 @@ TEST(KangxiRule, NumeralsCountTheirValueAndTheWrittenCountIsAFloor) {
             << "U+" << std::hex << static_cast<unsigned>(c.character);
 }
 
+TEST(KangxiRule, SideFormCountsBelongToTheirRadicals) {
+    struct Case {
+        int radical, strokes;
+        bool side;
+    } cases[] = {
+        {85, 3, true},   {85, 4, false},  {96, 4, true},   {96, 5, false},  {94, 3, true},   {64, 3, true},
+        {61, 3, true},   {61, 4, false},  {113, 4, true},  {145, 5, true},  {130, 4, true},  {130, 6, false},
+        {140, 3, true},  {140, 4, true},  {140, 6, false}, {162, 3, true},  {162, 4, true},  {162, 7, false},
+        {163, 2, true},  {170, 2, true},  {122, 5, true},  {122, 4, true},  {125, 4, true},  {184, 8, true},
+        {75, 4, false},  {173, 8, false}, {120, 6, false}, {85, 0, false},  {0, 3, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dbbuild::isSideFormCount(c.radical, c.strokes), c.side) << "radical " << c.radical << " " << c.strokes;
+}
+
+// Real Unihan facts: kRSKangXi, the written total, the Adobe-Japan1 glyph
+// (radical strokes + rest) and the simplified form's written radical.
+TEST(KangxiRule, SideFormReplacesAResidualTakenAgainstTheFullRadical) {
+    struct Case {
+        const char* what;
+        char32_t character;
+        int radical, residual, written, glyphRadical, glyphRest, simplifiedRadical;
+        int writtenRadical, expected;
+    } cases[] = {
+        // The residual leaves the full radical, the glyph draws the side form.
+        {"glyph 王旁", U'璐', 96, 12, 17, 4, 13, 0, 4, 18},
+        {"glyph 氵", U'潞', 85, 12, 16, 3, 13, 0, 3, 17},
+        {"glyph 王旁, one stroke", U'玼', 96, 5, 10, 4, 6, 0, 4, 11},
+        {"glyph 艹 in 4", U'X', 140, 10, 16, 4, 12, 0, 4, 18},
+        // No glyph: the simplified form (犸) draws the side form.
+        {"simplified 犭", U'獁', 94, 9, 13, 0, 0, 3, 3, 14},
+        // The glyph draws the full form and decides before the simplified form (忧).
+        {"glyph 心 below", U'憂', 61, 11, 15, 4, 11, 3, 4, 15},
+        {"glyph 水 below", U'泉', 85, 5, 9, 4, 5, 0, 4, 9},
+        // A glyph that does not add up to the written total proves nothing.
+        {"glyph of another total", U'襁', 145, 11, 17, 5, 11, 0, 6, 17},
+        // A glyph count that is no side form of the radical proves nothing.
+        {"glyph count not a side form", U'X', 162, 9, 16, 5, 11, 0, 7, 16},
+        // A simplified form with the full radical proves nothing.
+        {"simplified 犬", U'X', 94, 8, 12, 0, 0, 4, 4, 12},
+        // The residual and the written total disagree on the rest: the
+        // dictionary's residual stands (華 8, 海 7, 慈 10).
+        {"rest counted the old way", U'華', 140, 8, 10, 3, 7, 0, 2, 14},
+        {"每 counted 7", U'海', 85, 7, 10, 3, 6, 0, 3, 11},
+        {"side split kept", U'慈', 61, 10, 13, 4, 9, 0, 3, 14},
+        // The radical itself and radicals without a side form.
+        {"the radical 王", U'王', 96, -1, 4, 4, 0, 0, 5, 4},
+        {"no side form, written floor", U'露', 173, 12, 21, 8, 13, 0, 9, 21},
+        {"no side form, full split", U'紙', 120, 4, 10, 6, 4, 0, 6, 10},
+        {"numeral", U'九', 5, 1, 2, 0, 0, 0, 1, 9},
+    };
+    for (const Case& c : cases) {
+        dbbuild::KangxiFacts f;
+        f.traditional = c.character;
+        f.radical = c.radical;
+        f.residual = c.residual;
+        f.written = c.written;
+        f.glyphRadical = c.glyphRadical;
+        f.glyphRest = c.glyphRest;
+        f.simplifiedRadical = c.simplifiedRadical;
+        EXPECT_EQ(dbbuild::writtenRadicalStrokes(f), c.writtenRadical) << c.what;
+        EXPECT_EQ(dbbuild::kangxiStrokes(f), c.expected) << c.what;
+    }
+}
+
 // Counts of naming books. The surnames include those whose traditional form
 // is their own (于 范 余 岳 郁) and those with a chosen form (钟 as 鍾).
 struct Expected {
@@ -75,7 +140,8 @@ constexpr Expected kNameChars[] = {
     {"睿", 14}, {"泽", 17}, {"瑞", 14}, {"颖", 16}, {"慧", 15}, {"馨", 20}, {"鑫", 24}, {"磊", 15},
     {"翔", 12}, {"诚", 14}, {"德", 15}, {"礼", 18}, {"福", 14}, {"宝", 20}, {"红", 9},  {"荣", 14},
     {"辉", 15}, {"云", 12}, {"霞", 17}, {"冰", 6},  {"诗", 13}, {"语", 14}, {"鬼", 10}, {"政", 9},
-    {"紫", 12}, {"泰", 10}, {"露", 21}, {"发", 12}, {"艳", 24}, {"阳", 17}, {"绿", 14},
+    {"紫", 12}, {"泰", 10}, {"露", 21}, {"发", 12}, {"艳", 24}, {"阳", 17}, {"绿", 14}, {"璐", 18},
+    {"潞", 17}, {"犸", 14}, {"渊", 12},
 };
 
 class BuiltCounts : public ::testing::Test {

@@ -43,17 +43,32 @@ protected:
 
 }  // namespace
 
-TEST_F(ReferenceEnglish, FemaleNamesOfGroupChAreListed) {
-    const std::vector<std::string>& names = groups["ch"][2];
-    ASSERT_FALSE(names.empty());
-    EXPECT_NE(std::find(names.begin(), names.end(), "Charlotte"), names.end());
-    for (const std::string& name : names) EXPECT_EQ(name.substr(0, 2), "Ch");
+// Names are filed by the sound they begin with: ch holds Ch, hard C, K and
+// Q names (Charlotte, Caroline, Katherine), zh the J names, th the Th, X and
+// Z names, s soft C (Cecilia).
+TEST_F(ReferenceEnglish, NamesAreFiledByTheirFirstSound) {
+    struct Case {
+        const char* group;
+        int sex;
+        const char* name;
+    } cases[] = {{"ch", 2, "Charlotte"}, {"ch", 2, "Caroline"}, {"ch", 2, "Katherine"}, {"zh", 1, "James"},
+                 {"th", 2, "Zoe"},       {"th", 1, "Xavier"},   {"s", 2, "Cecilia"},    {"f", 1, "Philip"},
+                 {"e", 2, "Yvonne"},     {"a", 2, "Olivia"},    {"w", 2, "Victoria"},   {"n", 1, "Knox"}};
+    for (const Case& c : cases) {
+        const std::vector<std::string>& names = groups[c.group][c.sex];
+        EXPECT_NE(std::find(names.begin(), names.end(), c.name), names.end()) << c.group << " " << c.name;
+    }
 }
 
+// Every group a Chinese initial reaches lists at least 20 names for boys and
+// for girls and 3 for either sex (th: the lists' only neutral Th/X/Z name).
 TEST_F(ReferenceEnglish, EveryGroupKeyHasNamesOfEverySex) {
-    for (const char* key : {"i", "s", "g", "ch", "a", "sh", "e", "th", "b", "p", "m", "f", "d", "t", "n", "l", "h", "r",
-                            "w"})
-        for (int sex : {1, 2, 3}) EXPECT_FALSE(groups[key][sex].empty()) << key << " sex " << sex;
+    for (const char* key : {"i", "s", "g", "ch", "a", "sh", "e", "th", "zh", "b", "p", "m", "f", "d", "t", "n", "l",
+                            "h", "r", "w"}) {
+        EXPECT_GE(groups[key][1].size(), 20u) << key;
+        EXPECT_GE(groups[key][2].size(), 20u) << key;
+        EXPECT_GE(groups[key][3].size(), std::string(key) == "th" ? 1u : 3u) << key;
+    }
 }
 
 TEST_F(ReferenceEnglish, NamesAreUniqueWithSexCodeAndTransliteration) {
