@@ -35,5 +35,7 @@ bool writeSurnameTable(BuildContext& ctx, std::string& error);    // NV_百家�
 bool writePoemTables(BuildContext& ctx, std::string& error);      // NV_全唐诗, NV_Poet
 bool writeEnglishTable(BuildContext& ctx, std::string& error);    // NV_EName
 bool writeArticleTables(BuildContext& ctx, std::string& error);   // NV_育儿百科, NV_算命风水
+// NV_谐音, NV_古诗词, NV_出处索引 (after the poems: the index covers NV_全唐诗)
+bool writeQualityTables(BuildContext& ctx, std::string& error);
 
 }  // namespace nuvelo::dbbuild

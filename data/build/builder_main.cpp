@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
         {"characters", dbbuild::writeCharTable},  {"luck tables", dbbuild::writeLuckTables},
         {"surnames", dbbuild::writeSurnameTable}, {"poems", dbbuild::writePoemTables},
         {"english names", dbbuild::writeEnglishTable}, {"articles", dbbuild::writeArticleTables},
+        {"name quality", dbbuild::writeQualityTables},
     };
     for (const auto& [what, writer] : writers) {
         if (!ok) break;

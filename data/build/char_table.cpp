@@ -285,6 +285,7 @@ struct Counts {
     int detailed = 0, detailedGb2312 = 0, detailedRequired = 0;
     std::map<WordSource, int> detailedBy;  // rows by the group of their last word
     int sensesPool = 0, sensesSurname = 0, sensesGb2312 = 0, meanings = 0;
+    std::map<int, int> standard;  // rows of NV_规范汉字 by level
 };
 
 }  // namespace
@@ -319,6 +320,7 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
     for (char32_t cp = 0x4E00; cp <= 0x9FA5; ++cp) universe.insert(cp);
 
     const std::string table = text::toUtf8(refdata::kCharTable);
+    const std::string standardTable = text::toUtf8(refdata::kStandardCharTable);
     Counts counts;
     counts.gb2312Total = static_cast<int>(gb2312.size());
     counts.requiredTotal = static_cast<int>(overrides.required.size());
@@ -393,6 +395,12 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
             std::to_string(kangxi), syllable.toneless, joinReadings(readings), syllable.initial, syllable.final,
             radical, elementName, "", basic, detailed};
         if (!insertRow(ctx, table, row, error)) return false;
+        if (u.tgh > 0) {
+            // Levels of the 通用规范汉字表: 1..3500 level 1, ..6500 level 2, ..8105 level 3.
+            const int level = u.tgh <= 3500 ? 1 : u.tgh <= 6500 ? 2 : 3;
+            if (!insertRow(ctx, standardTable, {ch, std::to_string(level)}, error)) return false;
+            ++counts.standard[level];
+        }
 
         if (gb2312.count(cp)) ++counts.gb2312;
         if (!detailed.empty()) {
@@ -445,6 +453,8 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
                 counts.detailed, counts.detailedGb2312, counts.gb2312Total, counts.detailedRequired,
                 counts.requiredTotal, counts.detailedBy[WordSource::Cnchar], counts.detailedBy[WordSource::Cedict],
                 counts.detailedBy[WordSource::CedictOwn]);
+    std::printf("NV_规范汉字: level 1 %d, level 2 %d, level 3 %d\n", counts.standard[1], counts.standard[2],
+                counts.standard[3]);
     std::printf("NV_CNWord 基本解释 with Chinese senses: pool %d/%d, surname characters %d/%zu, GB2312 %d/%d; "
                 "with a 取名寓意 line %d\n",
                 counts.sensesPool, counts.requiredTotal, counts.sensesSurname, surnameChars.size(), counts.sensesGb2312,

@@ -1,5 +1,7 @@
 #include "unihan_reader.h"
 
+#include <cstdlib>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -114,6 +116,11 @@ bool readUnihan(const fs::path& dir, UnihanTable& table, std::string& error) {
             table[cp].mandarin = firstWord(value);
         } else if (field == "kGB0") {
             table[cp].gb2312 = true;
+        } else if (field == "kTGH") {
+            // "2013:1234": the table of 2013 and the character's number in it
+            const std::size_t colon = value.find(':');
+            if (colon != std::string::npos && value.compare(0, colon, "2013") == 0)
+                table[cp].tgh = std::atoi(value.c_str() + colon + 1);
         }
     };
     for (const char* name : {"Unihan_IRGSources.txt.bz2", "Unihan_RadicalStrokeCounts.txt.bz2",

@@ -39,6 +39,7 @@ struct UnihanChar {
     std::string definition;             // kDefinition, English
     std::string mandarin;               // kMandarin, first value
     bool gb2312 = false;                // has a kGB0 code
+    int tgh = 0;                        // kTGH: number in the 通用规范汉字表 (2013), 0 when not listed
 };
 
 using UnihanTable = std::unordered_map<char32_t, UnihanChar>;

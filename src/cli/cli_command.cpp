@@ -112,6 +112,25 @@ std::string jsonStrings(const std::vector<std::string>& gbkValues) {
     return out + "]";
 }
 
+std::string jsonQuality(const quality::NameQuality& q, bool withSources) {
+    std::string out = std::string(",\"registrable\":") + (q.registrable ? "true" : "false") +
+                      ",\"levels\":" + jsonNumbers(q.levels) + ",\"tones\":" + jsonNumbers(q.tones) +
+                      ",\"pingze\":" + jsonString(q.pingze) + ",\"warnings\":" + jsonStrings(q.warnings) +
+                      ",\"notes\":" + jsonStrings(q.notes);
+    if (!withSources) return out;
+    out += ",\"meanings\":[";
+    for (std::size_t i = 0; i < q.meanings.size(); ++i)
+        out += std::string(i ? "," : "") + "{\"char\":" + jsonString(q.meanings[i].character) +
+               ",\"meaning\":" + jsonString(q.meanings[i].meaning) + "}";
+    out += "],\"sources\":[";
+    for (std::size_t i = 0; i < q.sources.size(); ++i) {
+        const quality::ClassicSource& s = q.sources[i];
+        out += std::string(i ? "," : "") + "{\"book\":" + jsonString(s.book) + ",\"title\":" + jsonString(s.title) +
+               ",\"author\":" + jsonString(s.author) + ",\"line\":" + jsonString(s.line) + "}";
+    }
+    return out + "]";
+}
+
 void printGbk(const std::string& gbk) {
     std::string utf8 = text::toUtf8(gbk);
     std::fwrite(utf8.data(), 1, utf8.size(), stdout);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "quality/name_judge.h"
 #include "refdata/name_db.h"
 
 namespace nuvelo::cli {
@@ -64,6 +65,11 @@ std::string jsonString(const std::string& gbk);
 std::string jsonNumbers(const std::vector<int>& values);
 // JSON array of GBK strings.
 std::string jsonStrings(const std::vector<std::string>& gbkValues);
+
+// The quality keys of a name's JSON line, each preceded by a comma:
+// "registrable", "levels", "tones", "pingze", "warnings", "notes" and, when
+// `withSources`, "meanings" and "sources" (a list of {"book","title","author","line"}).
+std::string jsonQuality(const quality::NameQuality& q, bool withSources);
 
 // Writes GBK text to stdout as UTF-8.
 void printGbk(const std::string& gbk);

@@ -11,6 +11,11 @@ const char* const kPoemTable = "NV_全唐诗";
 const char* const kParentingTable = "NV_育儿百科";
 const char* const kFortuneTable = "NV_算命风水";
 const char* const kSurnameTable = "NV_百家姓";
+const char* const kStandardCharTable = "NV_规范汉字";
+const char* const kUnfortunateTable = "NV_谐音";
+const char* const kClassicsTable = "NV_古诗词";
+const char* const kSourceIndexTable = "NV_出处索引";
+const char* const kUnfitCharTable = "NV_不宜字";
 
 namespace {
 
@@ -54,6 +59,12 @@ std::vector<TableSchema> buildTables() {
     t.push_back({kSurnameTable,
                  {integer("Id"), varchar("姓", 8), varchar("姓氏起源", 1000), varchar("聚集地", 1000),
                   varchar("历史名人", 1000)}});
+    t.push_back({kStandardCharTable, {varchar("汉字", 2), integer("等级")}});
+    t.push_back({kUnfortunateTable, {varchar("词", 8), varchar("读音", 40), varchar("说明", 20)}});
+    t.push_back({kClassicsTable,
+                 {integer("Id"), varchar("书", 10), varchar("作者", 20), varchar("标题", 60), varchar("内容", 8000)}});
+    t.push_back({kSourceIndexTable, {varchar("字", 2), varchar("诗", 800000)}});
+    t.push_back({kUnfitCharTable, {varchar("字", 2), varchar("原因", 20)}});
     return t;
 }
 
