@@ -26,7 +26,8 @@
 namespace nuvelo::dbbuild {
 namespace {
 
-constexpr int kMeaningsRequired = 500;
+constexpr int kMeaningsRequired = 2000;  // every one of the most given names has a meaning
+constexpr int kMeaningsShare = 95;       // and so do at least this share (%) of all names
 
 struct NameFacts {
     bool male = false, female = false;
@@ -76,27 +77,41 @@ bool readBirths(const std::filesystem::path& file, std::map<std::string, NameFac
 }
 
 struct Meaning {
-    std::string language, mean;
+    std::string language, mean, chinese;
 };
 
-bool readMeanings(const std::filesystem::path& file, std::map<std::string, Meaning>& meanings, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "missing " + file.string();
+// data/content/english_names/names_*.tsv: Name, Cnword, Languag, Mean per
+// line (our words), keyed by the lower-case spelling.
+bool readNameEntries(const std::filesystem::path& dir, std::map<std::string, Meaning>& entries, std::string& error) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+        if (e.path().filename().string().starts_with("names_") && e.path().extension() == ".tsv")
+            files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    if (files.empty()) {
+        error = "no names_*.tsv in " + dir.string();
         return false;
     }
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (line.empty() || line[0] == '#') continue;
-        std::size_t tab1 = line.find('\t');
-        std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
-        if (tab2 == std::string::npos || tab2 + 1 >= line.size()) {
-            error = file.filename().string() + ":" + std::to_string(lineNo) + ": expected Name, Languag and Mean";
-            return false;
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        std::string line;
+        int lineNo = 0;
+        while (std::getline(in, line)) {
+            ++lineNo;
+            if (line.empty() || line[0] == '#') continue;
+            std::vector<std::string> f;
+            std::istringstream parts(line);
+            for (std::string field; std::getline(parts, field, '\t');) f.push_back(field);
+            if (f.size() != 4 || f[0].empty() || f[1].empty()) {
+                error = file.filename().string() + ":" + std::to_string(lineNo) + ": expected Name, Cnword, Languag and Mean";
+                return false;
+            }
+            if (!entries.emplace(lower(f[0]), Meaning{f[2], f[3], f[1]}).second) {
+                error = file.filename().string() + ":" + std::to_string(lineNo) + ": " + f[0] + " written twice";
+                return false;
+            }
         }
-        meanings[lower(line.substr(0, tab1))] = {line.substr(tab1 + 1, tab2 - tab1 - 1), line.substr(tab2 + 1)};
     }
     return true;
 }
@@ -126,7 +141,7 @@ bool writeEnglishTable(BuildContext& ctx, std::string& error) {
     }
     std::map<std::string, Meaning> meanings;
     if (!readBirths(ctx.inputsDir / "us-name-data.sqlite", names, error) ||
-        !readMeanings(ctx.contentDir() / "english_names" / "meanings.tsv", meanings, error))
+        !readNameEntries(ctx.contentDir() / "english_names", meanings, error))
         return false;
 
     std::vector<std::string> order;
@@ -137,11 +152,12 @@ bool writeEnglishTable(BuildContext& ctx, std::string& error) {
     std::map<std::string, std::map<int, int>> perGroup;
     std::map<int, int> perSex;
     int id = 0;
+    int withMeaning = 0;
     for (const std::string& key : order) {
         const NameFacts& facts = names[key];
         auto meaning = meanings.find(key);
         if (meaning == meanings.end() && id < kMeaningsRequired) {
-            error = "meanings.tsv lacks " + spelling[key] + ", one of the " + std::to_string(kMeaningsRequired) +
+            error = "names_*.tsv lack " + spelling[key] + ", one of the " + std::to_string(kMeaningsRequired) +
                     " most given names";
             return false;
         }
@@ -149,7 +165,10 @@ bool writeEnglishTable(BuildContext& ctx, std::string& error) {
         std::string index(1, key[0]);
         const std::string group = soundGroupOf(key);
         std::string index2 = group == index ? "" : group;
-        std::string cn = transliterateName(key, sex == 2);
+        // Our Chinese form where we wrote one, else the transliteration rule.
+        std::string cn = meaning != meanings.end() && !meaning->second.chinese.empty() ? meaning->second.chinese
+                                                                                        : transliterateName(key, sex == 2);
+        if (meaning != meanings.end() && !meaning->second.mean.empty()) ++withMeaning;
         ++id;
         if (!insertRow(ctx, "NV_EName",
                        {std::to_string(id), index, index2, spelling[key], std::to_string(key.size()),
@@ -160,8 +179,12 @@ bool writeEnglishTable(BuildContext& ctx, std::string& error) {
         ++perSex[sex];
         ++perGroup[index2.empty() ? index : index2][sex];
     }
-    std::printf("english names: %d (male %d, female %d, either %d), %zu meanings\n", id, perSex[1], perSex[2],
-                perSex[3], meanings.size());
+    std::printf("english names: %d (male %d, female %d, either %d), %d with a meaning\n", id, perSex[1], perSex[2],
+                perSex[3], withMeaning);
+    if (withMeaning * 100 < id * kMeaningsShare) {
+        error = "only " + std::to_string(withMeaning) + " of " + std::to_string(id) + " names have a meaning";
+        return false;
+    }
     std::string groups;
     for (const auto& [group, bySex] : perGroup) {
         auto count = [&](int s) { auto it = bySex.find(s); return it == bySex.end() ? 0 : it->second; };

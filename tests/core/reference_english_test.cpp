@@ -80,9 +80,22 @@ TEST_F(ReferenceEnglish, NamesAreUniqueWithSexCodeAndTransliteration) {
     }
 }
 
+// The most given names carry the established Chinese forms of the Xinhua
+// transliteration convention.
+TEST_F(ReferenceEnglish, EstablishedChineseForms) {
+    const std::pair<const char*, const char*> forms[] = {
+        {"Zoe", "佐伊"}, {"Lance", "兰斯"}, {"Xavier", "泽维尔"}, {"Ethan", "伊森"},
+        {"John", "约翰"}, {"David", "戴维"}, {"William", "威廉"}, {"Olivia", "奥利维娅"},
+    };
+    for (const auto& [name, form] : forms) {
+        ASSERT_TRUE(byName.count(name)) << name;
+        EXPECT_EQ(byName.at(name).cnword, form) << name;
+    }
+}
+
 TEST_F(ReferenceEnglish, TheMostGivenNamesCarryMeaningAndOrigin) {
-    ASSERT_GE(rows.size(), 500u);
-    for (std::size_t i = 0; i < 500; ++i) {
+    ASSERT_GE(rows.size(), 2000u);
+    for (std::size_t i = 0; i < 2000u; ++i) {
         EXPECT_FALSE(rows[i].mean.empty()) << rows[i].name;
         EXPECT_FALSE(rows[i].language.empty()) << rows[i].name;
     }
