@@ -13,7 +13,7 @@ namespace nuvelo::cli {
 namespace {
 const std::set<std::string> kValueOptions = {"--db",     "--surname", "--sex",    "--length", "--chars",
                                              "--given",  "--style",   "--second", "--third",  "--filter",
-                                             "--seed",   "-o",        "--out",    "--limit"};
+                                             "--seed",   "-o",        "--out",    "--limit", "--quality"};
 const std::set<std::string> kFlags = {"--term-hours"};
 }
 

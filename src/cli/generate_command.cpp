@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <optional>
+
 #include "cli/cli_command.h"
 #include "numerology/surname_rule.h"
 #include "generation/collecting_host.h"
@@ -78,7 +80,18 @@ bool parseStyle(const std::string& s, NicknameStyle& style) {
     return true;
 }
 
-void printRow(const NameRow& r, Mode mode, bool json) {
+// --quality registrable,sound,meaning (any subset).
+bool parseQuality(const std::string& spec, quality::QualityFilters& filters) {
+    for (const std::string& part : text::splitText(spec, ",")) {
+        if (part == "registrable") filters.registrable = true;
+        else if (part == "sound") filters.sound = true;
+        else if (part == "meaning") filters.meaning = true;
+        else return false;
+    }
+    return filters.any();
+}
+
+void printRow(const NameRow& r, Mode mode, bool json, const std::string& qualityKeys = {}) {
     if (!json) {
         printGbk(text::joinText(std::vector<std::string>(r.cells.begin(), r.cells.begin() + (mode == Mode::English ? 4 : 8)),
                                 "    ") +
@@ -91,10 +104,10 @@ void printRow(const NameRow& r, Mode mode, bool json) {
         return;
     }
     std::printf("{\"no\":%s,\"name\":%s,\"simplified\":%s,\"traditional\":%s,\"elements\":%s,\"grids\":%s,"
-                "\"sancai\":%s,\"score\":%s}\n",
+                "\"sancai\":%s,\"score\":%s%s}\n",
                 r.cells[0].c_str(), jsonString(r.cells[1]).c_str(), r.cells[2].c_str(), r.cells[3].c_str(),
                 jsonString(r.cells[4]).c_str(), jsonString(r.cells[5]).c_str(), jsonString(r.cells[6]).c_str(),
-                r.cells[7].c_str());
+                r.cells[7].c_str(), qualityKeys.c_str());
 }
 
 int runGenerate(const Args& args) {
@@ -153,13 +166,15 @@ int runGenerate(const Args& args) {
         if (seed.empty() || *end != '\0') return badInput("--seed must be a number");
     }
 
+    if (args.has("--quality") && !parseQuality(args.option("--quality"), in.quality))
+        return badInput("--quality takes registrable, sound and meaning, joined by commas: ", args.option("--quality"));
+
     refdata::NameDb db;
     if (!openReference(args, db)) return 1;
     SharedRunInputs shared;
     shared.set(in);
     CollectingHost host;
     generationRun(shared, db, host, nullptr);
-    db.close();
     // A run that refuses its input says so instead of listing.
     for (const std::string& message : host.messages())
         if (message == kTooManyCombinationChars) return badInput(message);
@@ -172,15 +187,29 @@ int runGenerate(const Args& args) {
     static const std::pair<Mode, ListId> kLists[] = {{Mode::HighScore, ListId::HighScore}, {Mode::Super, ListId::Super},
                                                      {Mode::Poetry, ListId::Poetry}, {Mode::Combination, ListId::Combination},
                                                      {Mode::Nickname, ListId::Nickname}, {Mode::English, ListId::English}};
+    // Scored rows in JSON tell whether the name can be registered and what to watch out for.
+    const bool judged = args.json && in.mode != Mode::English;
+    std::optional<quality::NameJudge> judge;
+    if (judged) judge.emplace(db);
     for (const auto& [m, list] : kLists)
         if (m == in.mode)
-            for (const NameRow& r : host.rows(list)) printRow(r, in.mode, args.json);
+            for (const NameRow& r : host.rows(list)) {
+                std::string keys;
+                if (judged) {
+                    const quality::NameQuality q = judge->judge(in.surname, r.cells[1].substr(in.surname.size()), false);
+                    keys = std::string(",\"registrable\":") + (q.registrable ? "true" : "false") +
+                           ",\"warnings\":" + jsonStrings(q.warnings);
+                }
+                printRow(r, in.mode, args.json, keys);
+            }
+    db.close();
     return 0;
 }
 
 const CommandRegistrar reg("generate",
                            "MODE --surname S [--sex 男|女] [--length 1|2] [--chars T] [--given G] [--style S]\n"
-                           "             [--second X | --third Y] [--filter FILTERS] [--seed N]   the names a mode lists",
+                           "             [--second X | --third Y] [--filter FILTERS] [--quality registrable,sound,meaning]\n"
+                           "             [--seed N]   the names a mode lists",
                            runGenerate);
 
 }  // namespace

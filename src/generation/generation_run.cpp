@@ -48,7 +48,10 @@ struct Run {
 
     ListOutcome list(ListId id, std::size_t capacity, int minimum, bool closes, RunControl pause) {
         LuckTable luck(db);
-        return listCandidates(ListRequest{id, capacity, minimum, closes, pause}, candidates, table, db, luck, shared,
+        const quality::QualityFilters filters =
+            id == ListId::HighScore || id == ListId::Super ? in.quality : quality::QualityFilters{};
+        return listCandidates(ListRequest{id, capacity, minimum, closes, pause, filters}, candidates, table, db, luck,
+                              shared,
                               host, control);
     }
 

@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <optional>
+
 #include "numerology/evaluate_name.h"
 #include "text/gbk.h"
 
@@ -68,6 +70,8 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
     };
     refreshHolds();
 
+    std::optional<quality::NameJudge> judge;
+    if (request.quality.any()) judge.emplace(db);
     std::vector<NameRow> batch;
     long long lastFlush = nowMs();
     auto flush = [&] {
@@ -99,6 +103,7 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
         numerology::NameNumbers n =
             numerology::evaluateFacts(surname.count, &surname.s1, &surname.s2, givenCount, &g1, g2, luck);
         if (n.score < request.minimum) continue;
+        if (judge && !judge->passes(request.quality, surname.text, candidates.text(i))) continue;
 
         ++outcome.listed;
         batch.push_back(rowOf(outcome.listed, surname.text, candidates.text(i), &surname.s1, &surname.s2, &g1, g2,

@@ -5,6 +5,7 @@
 
 #include "generation/candidates.h"
 #include "generation/run_host.h"
+#include "quality/name_judge.h"
 #include "numerology/luck.h"
 #include "worker/worker_control.h"
 
@@ -16,6 +17,7 @@ struct ListRequest {
     int minimum = 0;            // minimum score
     bool closesWaiting = false; // the first row closes the waiting window
     RunControl pauseButton = RunControl::HighPause;  // enabled with the first row when closesWaiting
+    quality::QualityFilters quality;  // names failing a ticked filter are not listed
 };
 
 struct ListOutcome {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "quality/name_judge.h"
+
 namespace nuvelo::generation {
 
 enum class Mode { Classic, HighScore, Super, Poetry, Combination, Nickname, English };
@@ -42,6 +44,7 @@ struct RunInputs {
     std::string fixedSecond;     // X
     std::string fixedThird;      // Y
     ElementFilters filters;
+    quality::QualityFilters quality;  // high-score and super-auspicious lists
     NicknameStyle nicknameStyle = NicknameStyle::AA;
     std::string combinationText;
     std::vector<std::pair<std::string, bool>> poemBoxes;  // caption, ticked
