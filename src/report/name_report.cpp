@@ -1,5 +1,7 @@
 #include "report/name_report.h"
 
+#include "report/quality_section.h"
+
 #include "numerology/luck.h"
 #include "report/page_file.h"
 #include "report/report_templates.h"
@@ -41,6 +43,12 @@ NameReport collectNameReport(refdata::NameDb& db, const std::string& surname, co
     for (std::size_t i = 0; i < numbers.size(); ++i) r.grids[i] = gridTexts(db, numbers[i]);
     r.talents = talentTexts(db, r.numbers.talents);
     r.comment = scoreComment(r.numbers.scoreHundredths);
+    // Like the numbers, the judgement takes the first two characters of each part.
+    const std::vector<std::string> s = text::splitChars(surname), g = text::splitChars(given);
+    const std::string surnameUsed = s.size() > 2 ? s[0] + s[1] : surname;
+    const std::string givenUsed = g.size() > 2 ? g[0] + g[1] : given;
+    quality::NameJudge judge(db);
+    r.quality = qualitySection(surnameUsed, givenUsed, judge.judge(surnameUsed, givenUsed));
     return r;
 }
 
@@ -79,6 +87,7 @@ Placeholders nameReportValues(const NameReport& report) {
     v.emplace_back("{性格}", report.talents.character);
     v.emplace_back("{总分建议}", report.comment);
     v.emplace_back("{评分总分}", std::to_string(n.score));
+    v.emplace_back("{名字品鉴}", report.quality);
     return v;
 }
 

@@ -22,6 +22,7 @@ struct NameReport {
     std::array<GridTexts, 5> grids;  // 天 人 地 总 外
     TalentTexts talents;
     std::string comment;  // 总分建议
+    std::string quality;  // 名字品鉴: HTML fragment
 };
 
 // Numbers and texts of surname + given (GBK). Neither may be blank.

@@ -92,6 +92,10 @@ div,td{font-size:14px;color:#000000;line-height:26px;}
 <table class="tablebgcolor" width="96%" align="center" cellspacing="1" cellpadding="0" border="0">
 <tr class="tdbgcolor"><td class="tdbgcolor">总评及建议：<br>&nbsp;&nbsp;{总分建议}<div class="divh"></div></td><td class="tdbgcolor" width="40%">姓名五格评分：<span class="fontcolor3" style="font-size:24px;font-family:Arial"><b>{评分总分}</b> 分</span></td></tr>
 </table>
+<div class="divh"></div>
+<table class="tablebgcolor" width="96%" align="center" cellspacing="1" cellpadding="0" border="0">
+<tr class="tdbgcolor"><td class="tdbgcolor"><span class="fontcolor1">名字品鉴：</span><br>{名字品鉴}<div class="divh"></div></td></tr>
+</table>
 </body>
 </html>
 )";
