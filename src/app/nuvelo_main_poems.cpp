@@ -1,5 +1,4 @@
 // NuveloMain: the poem picker of page 2 and the generation-character dialog.
-#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFile>
@@ -17,8 +16,8 @@
 #include "app/poem_state.h"
 #include "export/file_write.h"
 #include "platform/gbk_qstring.h"
-#include "platform/page_view.h"
 #include "platform/message_box.h"
+#include "platform/page_view.h"
 #include "reader/poem_queries.h"
 #include "settings/program_paths.h"
 
@@ -58,20 +57,13 @@ private:
     const std::vector<QPointer<QCheckBox>>* boxes_;
 };
 
-NameListRow listRow(const std::string& text) {
-    NameListRow row;
-    row.cells = {std::string(), text};
-    return row;
-}
-
-// Refills a two-column list with numbered texts, letting the window breathe
-// after each row so a long list does not freeze it.
+// Refills a two-column list with numbered texts in one go: the view sees a
+// single reset, and no other event runs while the list changes.
 void fillList(NameListView* list, const std::vector<std::string>& texts) {
-    list->listModel()->clear();
-    for (const std::string& text : texts) {
-        list->listModel()->appendRow(listRow(text));
-        QApplication::processEvents();
-    }
+    std::vector<NameListRow> rows;
+    rows.reserve(texts.size());
+    for (const std::string& text : texts) rows.push_back(NameListRow{{std::string(), text}, 0});
+    list->listModel()->setRows(std::move(rows));
 }
 
 PoemState& stateOf(std::unique_ptr<PoemState>& poems) {
@@ -113,9 +105,12 @@ void NuveloMain::openPoemPicker() {
 void NuveloMain::onPoetSelected() {
     PoemState& state = stateOf(poems_);
     if (state.fillingPoets) return;
-    const int row = poetList_->selectedRow();
+    // The current row, not the selection: a mouse press makes the row
+    // current (and so calls here) before it selects it.
+    const int row = poetList_->currentRow();
     const std::vector<std::string> titles =
-        row < 0 ? std::vector<std::string>{} : reader::poemTitlesOf(context_.db, poetList_->listModel()->cellText(row, 1));
+        row < 0 ? std::vector<std::string>{}
+                : reader::poemTitlesOf(context_.db, poetList_->listModel()->cellText(row, 1));
     {
         const Filling filling(state.fillingPoems);
         fillList(poemList_, titles);
@@ -127,8 +122,8 @@ void NuveloMain::onPoetSelected() {
 
 void NuveloMain::onPoemSelected() {
     if (stateOf(poems_).fillingPoems) return;
-    const int poemRow = poemList_->selectedRow();
-    const int poetRow = poetList_->selectedRow();
+    const int poemRow = poemList_->currentRow();
+    const int poetRow = poetList_->currentRow();
     if (poemRow < 0) return;
     const std::string title = poemList_->listModel()->cellText(poemRow, 1);
     const std::string poet = poetRow < 0 ? std::string() : poetList_->listModel()->cellText(poetRow, 1);
@@ -137,7 +132,8 @@ void NuveloMain::onPoemSelected() {
     const exporting::WriteResult written =
         exporting::writeFileReplacing(path, reader::poemPreviewPage(poet, title, poem.text));
     if (!written.ok) return;  // the preview keeps its earlier page
-    if (auto* view = findChild<QTextBrowser*>(QStringLiteral("网页浏览框1"))) platform::showPageFile(view, QString::fromStdString(path));
+    if (auto* view = findChild<QTextBrowser*>(QStringLiteral("网页浏览框1")))
+        platform::showPageFile(view, QString::fromStdString(path));
 }
 
 void NuveloMain::onUsePoem() {

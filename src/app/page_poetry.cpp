@@ -37,10 +37,9 @@ QWidget* NuveloMain::buildPoetryPage() {
     poemList_ = new NameListView(QStringLiteral("超级列表框_诗词残"), poemColumns());
     poetList_->setFixedWidth(160);
     poemList_->setFixedWidth(230);
+    // A click and a key both change the current row; that alone picks.
     connect(poetList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &NuveloMain::onPoetSelected);
-    connect(poetList_, &QAbstractItemView::clicked, this, &NuveloMain::onPoetSelected);
     connect(poemList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &NuveloMain::onPoemSelected);
-    connect(poemList_, &QAbstractItemView::clicked, this, &NuveloMain::onPoemSelected);
     auto* preview = named(new QTextBrowser, QStringLiteral("网页浏览框1"));
     preview->setContextMenuPolicy(Qt::NoContextMenu);
     QPushButton* usePoem = makeButton(QStringLiteral("按钮2"), QStringLiteral("使用此诗词"));

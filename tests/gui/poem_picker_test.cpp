@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "gui_test_support.h"
 #include "platform/gbk_qstring.h"
 #include "platform/message_box.h"
+#include "reader/poem_queries.h"
 
 using nuvelo::app::NameListModel;
 using nuvelo::app::NameListView;
@@ -58,6 +60,37 @@ class PoemPickerTest : public QObject {
         return page->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly);
     }
 
+    // Shows the page 选取诗词 of a freshly listed poem picker.
+    void openPicker() {
+        named<QLineEdit>("编辑框_姓氏")->setText(QStringLiteral("李"));
+        named<QRadioButton>("单选框_诗词起名")->setChecked(true);
+        click("按钮_起名");
+        named<QTabWidget>("高级选择夹2")->setCurrentIndex(0);
+    }
+
+    QStringList titlesOf(const QString& poet) const {
+        QStringList titles;
+        for (const std::string& title : nuvelo::reader::poemTitlesOf(window_.context().db, toGbk(poet)))
+            titles << fromGbk(title);
+        return titles;
+    }
+    QStringList listedTitles() const {
+        NameListModel* poems = list("超级列表框_诗词残")->listModel();
+        QStringList titles;
+        for (int r = 0; r < poems->count(); ++r) titles << fromGbk(poems->cellText(r, 1));
+        return titles;
+    }
+
+    // A real click on the row of `poet`, scrolled into view first.
+    void clickPoet(const QString& poet) {
+        NameListView* poets = list("超级列表框_诗人列表");
+        const int row = poets->listModel()->findByName(toGbk(poet));
+        QVERIFY(row >= 0);
+        const QModelIndex index = poets->listModel()->index(row, 1);
+        poets->scrollTo(index);
+        QTest::mouseClick(poets->viewport(), Qt::LeftButton, {}, poets->visualRect(index).center());
+    }
+
     void choosePoem() {
         NameListView* poets = list("超级列表框_诗人列表");
         const int poet = poets->listModel()->findByName(toGbk(kPoet));
@@ -91,9 +124,7 @@ private slots:
         nuvelo::platform::setMessageTestMode(true);
         QVERIFY(window_.open());
     }
-    void cleanupTestCase() {
-        window_.close();
-    }
+    void cleanupTestCase() { window_.close(); }
 
     void startListsThePoetsAndPreviewsTheFirstPoem() {
         named<QLineEdit>("编辑框_姓氏")->setText(QStringLiteral("李"));
@@ -255,6 +286,59 @@ private slots:
             }
         }
         QVERIFY(sawMissing);
+    }
+
+    // A click lists the clicked poet's poems and nothing else, not even for
+    // a moment; the largest list (白居易) is filled at once.
+    void clickListsExactlyTheClickedPoetsPoems() {
+        openPicker();
+        QCOMPARE(listedTitles(), titlesOf(QStringLiteral("白居易")));
+
+        const QStringList duFu = titlesOf(QStringLiteral("杜甫"));
+        QVERIFY(duFu.size() > 100);
+        const QSet<QString> allowed(duFu.begin(), duFu.end());
+        NameListModel* poems = list("超级列表框_诗词残")->listModel();
+        QStringList strays;
+        auto watch = [&](int first, int last) {
+            for (int r = first; r <= last; ++r)
+                if (!allowed.contains(fromGbk(poems->cellText(r, 1)))) strays << fromGbk(poems->cellText(r, 1));
+        };
+        const QMetaObject::Connection inserted =
+            connect(poems, &QAbstractItemModel::rowsInserted, this,
+                    [&](const QModelIndex&, int first, int last) { watch(first, last); });
+        const QMetaObject::Connection reset =
+            connect(poems, &QAbstractItemModel::modelReset, this, [&] { watch(0, poems->count() - 1); });
+        clickPoet(QStringLiteral("杜甫"));
+        disconnect(inserted);
+        disconnect(reset);
+        QVERIFY2(
+            strays.isEmpty(),
+            qPrintable(QStringLiteral("%1 titles of another poet, e.g. %2").arg(strays.size()).arg(strays.value(0))));
+        QCOMPARE(listedTitles(), duFu);
+        QVERIFY(named<QTextBrowser>("网页浏览框1")->toPlainText().contains(QStringLiteral("杜甫:") + duFu.first()));
+
+        QElapsedTimer timer;
+        timer.start();
+        clickPoet(QStringLiteral("白居易"));
+        const qint64 ms = timer.elapsed();
+        qInfo("白居易's %lld poems listed in %lld ms", static_cast<long long>(poems->count()),
+              static_cast<long long>(ms));
+        QCOMPARE(listedTitles(), titlesOf(QStringLiteral("白居易")));
+        QCOMPARE(poems->count(), 2642);
+        QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+    }
+
+    // Key presses arriving faster than a list fills (as when a key is held)
+    // end on one poet, whose poems alone are listed.
+    void quickKeysEndOnOnePoetsPoems() {
+        openPicker();
+        NameListView* poets = list("超级列表框_诗人列表");
+        QCOMPARE(poets->currentIndex().row(), 0);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::postEvent(poets, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+        QTRY_COMPARE(poets->currentIndex().row(), 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(listedTitles(), titlesOf(fromGbk(poets->listModel()->cellText(3, 1))));
     }
 };
 
