@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -66,6 +67,13 @@ QWidget* NuveloMain::buildPoetryPage() {
     QCheckBox* templateBox = makeCheck(QStringLiteral("选择框1"), QStringLiteral("国"));
     templateBox->setParent(characters);
     templateBox->setGeometry(-30, 20, 40, 20);
+    // The boxes of a poem go on this sheet; a long poem scrolls inside the
+    // group instead of spilling over the buttons below it.
+    auto* charactersLayout = new QVBoxLayout(characters);
+    auto* scroll = named(new QScrollArea, QStringLiteral("滚动区_诗词字符"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(named(new QWidget, QStringLiteral("诗词字符面板")));
+    charactersLayout->addWidget(scroll);
     tickLayout->addWidget(characters, 1);
     auto* tickButtons = new QHBoxLayout;
     QPushButton* all = makeButton(QStringLiteral("按钮3"), QStringLiteral("全选"));

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -53,11 +54,13 @@ class PoemPickerTest : public QObject {
     NameListView* list(const char* name) const { return named<NameListView>(name); }
     void click(const char* button) { QTest::mouseClick(named<QPushButton>(button), Qt::LeftButton); }
 
-    // The boxes made from the poem in use: the check boxes living beside
-    // the group 分组框_诗词字符, in creation order.
+    // The boxes made from the poem in use: every check box of the tick page
+    // but the template 选择框1, in creation order.
     QList<QCheckBox*> poemBoxes() const {
         QWidget* page = named<QGroupBox>("分组框_诗词字符")->parentWidget();
-        return page->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly);
+        QList<QCheckBox*> boxes = page->findChildren<QCheckBox*>();
+        boxes.removeIf([](const QCheckBox* box) { return box->objectName() == QStringLiteral("选择框1"); });
+        return boxes;
     }
 
     // Shows the page 选取诗词 of a freshly listed poem picker.
@@ -151,11 +154,11 @@ private slots:
             QCOMPARE(named<QTabWidget>("高级选择夹2")->currentIndex(), 1);
             const QList<QCheckBox*> boxes = poemBoxes();
             QCOMPARE(boxes.size(), 16);
-            const QRect group = named<QGroupBox>("分组框_诗词字符")->geometry();
+            const QPoint first = boxes[0]->pos();
             for (int k = 0; k < boxes.size(); ++k) {
                 QCOMPARE(boxes[k]->text(), kPoemText.mid(k, 1));
                 QCOMPARE(boxes[k]->isChecked(), kPreset.contains(kPoemText.at(k)));
-                QCOMPARE(boxes[k]->geometry(), QRect(group.x() + (k % 15) * 40, group.y() + (k / 15) * 20, 70, 20));
+                QCOMPARE(boxes[k]->geometry(), QRect(first + QPoint((k % 15) * 40, (k / 15) * 20), QSize(70, 20)));
                 QVERIFY(boxes[k]->isVisible());
             }
             if (use == 0) boxes[1]->setChecked(true);  // the next use resets it to the preset
@@ -339,6 +342,48 @@ private slots:
         QTRY_COMPARE(poets->currentIndex().row(), 3);
         QCoreApplication::processEvents();
         QCOMPARE(listedTitles(), titlesOf(fromGbk(poets->listModel()->cellText(3, 1))));
+    }
+
+    // The boxes of a long poem stay inside their group, scrolling there,
+    // and never lie over the buttons below it.
+    void longPoemBoxesScrollInsideTheirGroup() {
+        openPicker();
+        const int poem = list("超级列表框_诗词残")->listModel()->findByName(toGbk(QStringLiteral("长恨歌")));
+        QVERIFY(poem >= 0);
+        list("超级列表框_诗词残")->selectRow(poem);
+        click("按钮2");
+        const QList<QCheckBox*> boxes = poemBoxes();
+        QVERIFY(boxes.size() > 270);
+
+        QWidget* window = window_.get();
+        // The part of `w` that can show: its rectangle cut by every parent's.
+        auto shown = [window](const QWidget* w) {
+            QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+            for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+                r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+            return r;
+        };
+        const QRect group = shown(named<QGroupBox>("分组框_诗词字符"));
+        QList<QRect> buttons;
+        for (const char* name : {"按钮3", "按钮6", "按钮4"}) buttons << shown(named<QPushButton>(name));
+        auto checkClear = [&] {
+            for (QCheckBox* box : boxes) {
+                const QRect part = shown(box);
+                if (part.isEmpty()) continue;
+                QVERIFY2(group.contains(part), qPrintable(box->text()));
+                for (const QRect& button : buttons) QVERIFY2(!part.intersects(button), qPrintable(box->text()));
+            }
+        };
+        QCOMPARE(shown(boxes.first()).size(), boxes.first()->size());
+        checkClear();
+
+        QScrollArea* scroll = nullptr;
+        for (QWidget* p = boxes.last()->parentWidget(); p && !scroll; p = p->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(p);
+        QVERIFY(scroll);
+        scroll->ensureWidgetVisible(boxes.last());
+        QCOMPARE(shown(boxes.last()).size(), boxes.last()->size());
+        checkClear();
     }
 };
 
