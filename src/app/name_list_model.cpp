@@ -32,6 +32,15 @@ void NameListModel::clear() {
     endResetModel();
 }
 
+void NameListModel::setRows(std::vector<NameListRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    for (NameListRow& row : rows_)
+        if (row.cells.empty()) row.cells.resize(1);
+    renumberFrom(0);
+    endResetModel();
+}
+
 void NameListModel::appendRows(std::vector<NameListRow> rows) {
     if (rows.empty()) return;
     const int first = count();

@@ -42,6 +42,8 @@ public:
     void setRowIcon(const QIcon& icon) { rowIcon_ = icon; }
 
     void clear();
+    // Replaces every row with `rows` in one reset, numbered from 1.
+    void setRows(std::vector<NameListRow> rows);
     // Appends the rows in one insertion; column 0 of each is set to its number.
     void appendRows(std::vector<NameListRow> rows);
     void appendRow(NameListRow row);

@@ -34,6 +34,11 @@ int NameListView::selectedRow() const {
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+int NameListView::currentRow() const {
+    const QModelIndex index = currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
 void NameListView::selectRow(int row) {
     if (row < 0 || row >= model_->count()) {
         clearSelection();

@@ -20,6 +20,9 @@ public:
     NameListModel* listModel() const { return model_; }
     // The selected row, -1 when none.
     int selectedRow() const;
+    // The current row (the one the keyboard or the last click is on), -1 when
+    // none. A mouse press makes a row current before it selects it.
+    int currentRow() const;
     void selectRow(int row);
 
 signals:

@@ -1,14 +1,9 @@
 // NuveloMain: the poem picker of page 2 and the generation-character dialog.
-#include <QApplication>
 #include <QCheckBox>
-#include <QEvent>
-#include <QFile>
-#include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTextBrowser>
-#include <QUrl>
 
 #include "app/generation_char_dialog.h"
 #include "app/name_list_model.h"
@@ -17,8 +12,8 @@
 #include "app/poem_state.h"
 #include "export/file_write.h"
 #include "platform/gbk_qstring.h"
-#include "platform/page_view.h"
 #include "platform/message_box.h"
+#include "platform/page_view.h"
 #include "reader/poem_queries.h"
 #include "settings/program_paths.h"
 
@@ -28,50 +23,13 @@ namespace {
 constexpr int kChoosePage = 0;  // pages of 高级选择夹2
 constexpr int kTickPage = 1;
 
-// Puts box k of the poem at its place over `group`, in the coordinates of
-// the group's parent (where the boxes live).
-void placeBoxes(const QWidget* group, const std::vector<QPointer<QCheckBox>>& boxes) {
-    for (std::size_t k = 0; k < boxes.size(); ++k) {
-        if (!boxes[k]) continue;
-        const reader::BoxPlace place = reader::poemBoxPlace(static_cast<int>(k));
-        boxes[k]->setGeometry(group->x() + place.x, group->y() + place.y, place.width, place.height);
-    }
-}
-
-// Places the boxes again whenever the group moves or changes size.
-class BoxPlacer : public QObject {
-public:
-    BoxPlacer(QWidget* group, const std::vector<QPointer<QCheckBox>>* boxes)
-        : QObject(group), group_(group), boxes_(boxes) {
-        group->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == group_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-            placeBoxes(group_, *boxes_);
-        return false;
-    }
-
-private:
-    QWidget* group_;
-    const std::vector<QPointer<QCheckBox>>* boxes_;
-};
-
-NameListRow listRow(const std::string& text) {
-    NameListRow row;
-    row.cells = {std::string(), text};
-    return row;
-}
-
-// Refills a two-column list with numbered texts, letting the window breathe
-// after each row so a long list does not freeze it.
+// Refills a two-column list with numbered texts in one go: the view sees a
+// single reset, and no other event runs while the list changes.
 void fillList(NameListView* list, const std::vector<std::string>& texts) {
-    list->listModel()->clear();
-    for (const std::string& text : texts) {
-        list->listModel()->appendRow(listRow(text));
-        QApplication::processEvents();
-    }
+    std::vector<NameListRow> rows;
+    rows.reserve(texts.size());
+    for (const std::string& text : texts) rows.push_back(NameListRow{{std::string(), text}, 0});
+    list->listModel()->setRows(std::move(rows));
 }
 
 PoemState& stateOf(std::unique_ptr<PoemState>& poems) {
@@ -113,9 +71,12 @@ void NuveloMain::openPoemPicker() {
 void NuveloMain::onPoetSelected() {
     PoemState& state = stateOf(poems_);
     if (state.fillingPoets) return;
-    const int row = poetList_->selectedRow();
+    // The current row, not the selection: a mouse press makes the row
+    // current (and so calls here) before it selects it.
+    const int row = poetList_->currentRow();
     const std::vector<std::string> titles =
-        row < 0 ? std::vector<std::string>{} : reader::poemTitlesOf(context_.db, poetList_->listModel()->cellText(row, 1));
+        row < 0 ? std::vector<std::string>{}
+                : reader::poemTitlesOf(context_.db, poetList_->listModel()->cellText(row, 1));
     {
         const Filling filling(state.fillingPoems);
         fillList(poemList_, titles);
@@ -127,8 +88,8 @@ void NuveloMain::onPoetSelected() {
 
 void NuveloMain::onPoemSelected() {
     if (stateOf(poems_).fillingPoems) return;
-    const int poemRow = poemList_->selectedRow();
-    const int poetRow = poetList_->selectedRow();
+    const int poemRow = poemList_->currentRow();
+    const int poetRow = poetList_->currentRow();
     if (poemRow < 0) return;
     const std::string title = poemList_->listModel()->cellText(poemRow, 1);
     const std::string poet = poetRow < 0 ? std::string() : poetList_->listModel()->cellText(poetRow, 1);
@@ -137,7 +98,8 @@ void NuveloMain::onPoemSelected() {
     const exporting::WriteResult written =
         exporting::writeFileReplacing(path, reader::poemPreviewPage(poet, title, poem.text));
     if (!written.ok) return;  // the preview keeps its earlier page
-    if (auto* view = findChild<QTextBrowser*>(QStringLiteral("网页浏览框1"))) platform::showPageFile(view, QString::fromStdString(path));
+    if (auto* view = findChild<QTextBrowser*>(QStringLiteral("网页浏览框1")))
+        platform::showPageFile(view, QString::fromStdString(path));
 }
 
 void NuveloMain::onUsePoem() {
@@ -151,24 +113,31 @@ void NuveloMain::onUsePoem() {
                               platform::MessageIcon::Information);
         return;
     }
-    auto* group = findChild<QGroupBox*>(QStringLiteral("分组框_诗词字符"));
+    auto* scroll = findChild<QScrollArea*>(QStringLiteral("滚动区_诗词字符"));
     auto* model = findChild<QCheckBox*>(QStringLiteral("选择框1"));
     auto* picker = findChild<QTabWidget*>(QStringLiteral("高级选择夹2"));
-    if (!group || !model || !picker) return;
-    // The tick page is shown first so the group has its laid-out place.
+    if (!scroll || !scroll->widget() || !model || !picker) return;
     picker->setCurrentIndex(kTickPage);
-    if (!poems_->placer) poems_->placer = new BoxPlacer(group, &poems_->boxes);
 
+    // The boxes sit on the scroll area's sheet, which takes the size of
+    // their block; a long poem scrolls inside the group.
+    QWidget* sheet = scroll->widget();
     const reader::PoemRecord poem = reader::findPoemByTitle(context_.db, poemList_->listModel()->cellText(row, 1));
-    for (const reader::PoemBox& made : reader::poemBoxes(poem)) {
-        auto* box = new QCheckBox(platform::fromGbk(made.caption), group->parentWidget());
+    QSize extent;
+    const std::vector<reader::PoemBox> made = reader::poemBoxes(poem);
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        auto* box = new QCheckBox(platform::fromGbk(made[k].caption), sheet);
         box->setFont(model->font());
         box->setPalette(model->palette());
-        box->setChecked(made.ticked);
+        box->setChecked(made[k].ticked);
+        const reader::BoxPlace place = reader::poemBoxPlace(static_cast<int>(k));
+        box->setGeometry(place.x, place.y, place.width, place.height);
         box->show();
+        extent = extent.expandedTo(QSize(place.x + place.width, place.y + place.height));
         poems_->boxes.emplace_back(box);
     }
-    placeBoxes(group, poems_->boxes);
+    sheet->resize(extent);
+    scroll->ensureVisible(0, 0);
 }
 
 std::vector<std::pair<std::string, bool>> NuveloMain::poemBoxStates() const {

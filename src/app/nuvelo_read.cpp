@@ -1,8 +1,6 @@
 #include "app/nuvelo_read.h"
 
 #include <QAction>
-#include <QFile>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QPrintDialog>
@@ -15,10 +13,13 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include "app/extras_state.h"
 #include "app/widget_helpers.h"
 #include "platform/gbk_qstring.h"
+#include "platform/message_box.h"
 #include "platform/page_view.h"
 #include "reader/article_page.h"
+#include "reader/article_text.h"
 #include "settings/program_paths.h"
 
 namespace nuvelo::app {
@@ -29,6 +30,7 @@ QString& printTarget() {
     return target;
 }
 
+constexpr const char* kArticleFile = "Article.txt";
 constexpr int kListWidth = 232;
 constexpr int kBrowserOffset = 236;  // from the list's left edge
 constexpr int kTopAndBottom = 70;    // toolbar, rule and status bar
@@ -82,12 +84,10 @@ void NuveloRead::buildToolbar() {
         QStyle::StandardPixmap icon;
         QString text;
     };
-    const Button buttons[] = {{QStyle::SP_DirHomeIcon, QStringLiteral("首页")},
-                              {QStyle::SP_ArrowBack, QStringLiteral("后退")},
-                              {QStyle::SP_ArrowForward, QStringLiteral("前进")},
-                              {QStyle::SP_DialogSaveButton, QStringLiteral("导出")},
-                              {QStyle::SP_FileIcon, QStringLiteral("打印")},
-                              {QStyle::SP_DialogCloseButton, QStringLiteral("退出")}};
+    const Button buttons[] = {
+        {QStyle::SP_DirHomeIcon, QStringLiteral("首页")},  {QStyle::SP_ArrowBack, QStringLiteral("后退")},
+        {QStyle::SP_ArrowForward, QStringLiteral("前进")}, {QStyle::SP_DialogSaveButton, QStringLiteral("导出")},
+        {QStyle::SP_FileIcon, QStringLiteral("打印")},     {QStyle::SP_DialogCloseButton, QStringLiteral("退出")}};
     int index = 0;
     for (const Button& item : buttons) {
         if (index > 0) toolbarItems_[static_cast<std::size_t>(index - 1)] = toolbar_->addSeparator();
@@ -96,6 +96,7 @@ void NuveloRead::buildToolbar() {
         toolbarItems_[static_cast<std::size_t>(index)] = action;
         index += 2;
     }
+    updateHistoryButtons();
 }
 
 QAction* NuveloRead::toolbarItem(int index) const {
@@ -104,8 +105,18 @@ QAction* NuveloRead::toolbarItem(int index) const {
 }
 
 void NuveloRead::openCategory(const std::string& table, const std::string& category) {
+    listCategory(table, category);
+    {
+        const QSignalBlocker quiet(list_);
+        if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
+    }
+    showArticle();
+}
+
+void NuveloRead::listCategory(const std::string& table, const std::string& category) {
     setWindowTitle(platform::fromGbk(category));
     table_ = table;
+    category_ = category;
     const auto titles = reader::articleTitles(context_.db, table, category);
 
     // Filling the list must not show every title on its way in.
@@ -119,9 +130,16 @@ void NuveloRead::openCategory(const std::string& table, const std::string& categ
                 items.append(new QTreeWidgetItem(QStringList{platform::fromGbk(title)}));
             list_->addTopLevelItems(items);
         }
-        if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
     }
-    showArticle();
+}
+
+void NuveloRead::selectTitleQuietly(const std::string& title) {
+    const QSignalBlocker quiet(list_);
+    const QList<QTreeWidgetItem*> found = list_->findItems(platform::fromGbk(title), Qt::MatchExactly);
+    if (found.isEmpty())
+        list_->clearSelection();
+    else
+        list_->setCurrentItem(found.first());
 }
 
 void NuveloRead::showArticle() {
@@ -131,18 +149,82 @@ void NuveloRead::showArticle() {
         return;
     }
     const std::string title = platform::toGbk(selected.first()->text(0));
-    const std::string path = settings::pagePath("temp.html");
-    reader::writeArticlePage(context_.db, table_, title, path);
-    loadPageFile(QString::fromStdString(path));
+    showPage(title);
+    history_.visit({table_, category_, title});
+    updateHistoryButtons();
 }
 
-void NuveloRead::loadPageFile(const QString& path) { platform::showPageFile(browser_, path); }
+void NuveloRead::showPage(const std::string& title) {
+    const std::string path = settings::pagePath("temp.html");
+    reader::writeArticlePage(context_.db, table_, title, path);
+    platform::showPageFile(browser_, QString::fromStdString(path));
+}
 
 void NuveloRead::onToolbarItem(int index) {
-    if (index == 8)
-        printPage();
-    else if (index == 10)
-        close();
+    switch (index) {
+        case 0:
+            goHome();
+            break;
+        case 2:
+            goThroughHistory(-1);
+            break;
+        case 4:
+            goThroughHistory(+1);
+            break;
+        case 6:
+            exportArticle();
+            break;
+        case 8:
+            printPage();
+            break;
+        case 10:
+            close();
+            break;
+        default:
+            break;
+    }
+}
+
+void NuveloRead::goHome() {
+    if (list_->topLevelItemCount() == 0) return;
+    {
+        const QSignalBlocker quiet(list_);
+        list_->setCurrentItem(list_->topLevelItem(0));
+    }
+    showArticle();
+}
+
+void NuveloRead::goThroughHistory(int step) {
+    const std::optional<reader::ArticleRef> article = step < 0 ? history_.back() : history_.forward();
+    updateHistoryButtons();
+    if (!article) return;
+    if (article->table != table_ || article->category != category_) listCategory(article->table, article->category);
+    selectTitleQuietly(article->title);
+    showPage(article->title);
+}
+
+void NuveloRead::updateHistoryButtons() {
+    toolbarItems_[2]->setEnabled(history_.canGoBack());
+    toolbarItems_[4]->setEnabled(history_.canGoForward());
+}
+
+void NuveloRead::exportArticle() {
+    const std::optional<reader::ArticleRef> shown = history_.current();
+    if (!shown) {
+        statusBar_->showMessage(QStringLiteral("没有可导出的文章"));
+        return;
+    }
+    const std::string path = settings::pagePath(kArticleFile);
+    const QString file = QString::fromStdString(path);
+    const exporting::WriteResult written = reader::writeArticleText(context_.db, shown->table, shown->title, path);
+    if (!written.ok) {
+        statusBar_->showMessage(QStringLiteral("导出失败：%1").arg(file));
+        platform::showMessage(this, QStringLiteral("提示"), platform::fromGbk(written.message),
+                              platform::MessageIcon::Warning);
+        return;
+    }
+    statusBar_->showMessage(QStringLiteral("文章已导出到 %1").arg(file));
+    openWithDesktop(this, QUrl::fromLocalFile(file));
 }
 
 void NuveloRead::printPage() {

@@ -40,9 +40,10 @@ QWidget* NuveloMain::buildEnglishPage() {
     names->addStretch(1);
     inputsLayout->addLayout(names);
 
+    // Bounds on the number of letters, from - to; 不限 leaves that side open.
     auto* lengths = new QHBoxLayout;
-    const QStringList lengthItems = {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                                     QStringLiteral("6")};
+    QStringList lengthItems = {QStringLiteral("不限")};
+    for (int letters = 2; letters <= 12; ++letters) lengthItems << QString::number(letters);
     lengths->addWidget(makeLabel(QStringLiteral("名字长度:")));
     lengths->addWidget(makeList(QStringLiteral("组合框_日子1"), lengthItems));
     lengths->addWidget(makeLabel(QStringLiteral("-")));

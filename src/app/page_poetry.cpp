@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -37,10 +38,9 @@ QWidget* NuveloMain::buildPoetryPage() {
     poemList_ = new NameListView(QStringLiteral("超级列表框_诗词残"), poemColumns());
     poetList_->setFixedWidth(160);
     poemList_->setFixedWidth(230);
+    // A click and a key both change the current row; that alone picks.
     connect(poetList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &NuveloMain::onPoetSelected);
-    connect(poetList_, &QAbstractItemView::clicked, this, &NuveloMain::onPoetSelected);
     connect(poemList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &NuveloMain::onPoemSelected);
-    connect(poemList_, &QAbstractItemView::clicked, this, &NuveloMain::onPoemSelected);
     auto* preview = named(new QTextBrowser, QStringLiteral("网页浏览框1"));
     preview->setContextMenuPolicy(Qt::NoContextMenu);
     QPushButton* usePoem = makeButton(QStringLiteral("按钮2"), QStringLiteral("使用此诗词"));
@@ -67,6 +67,13 @@ QWidget* NuveloMain::buildPoetryPage() {
     QCheckBox* templateBox = makeCheck(QStringLiteral("选择框1"), QStringLiteral("国"));
     templateBox->setParent(characters);
     templateBox->setGeometry(-30, 20, 40, 20);
+    // The boxes of a poem go on this sheet; a long poem scrolls inside the
+    // group instead of spilling over the buttons below it.
+    auto* charactersLayout = new QVBoxLayout(characters);
+    auto* scroll = named(new QScrollArea, QStringLiteral("滚动区_诗词字符"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(named(new QWidget, QStringLiteral("诗词字符面板")));
+    charactersLayout->addWidget(scroll);
     tickLayout->addWidget(characters, 1);
     auto* tickButtons = new QHBoxLayout;
     QPushButton* all = makeButton(QStringLiteral("按钮3"), QStringLiteral("全选"));

@@ -6,16 +6,13 @@
 #include <vector>
 
 class QCheckBox;
-class QObject;
 
 namespace nuvelo::app {
 
 struct PoemState {
-    // Copies of the template box 选择框1, one per character; they sit on the
-    // page over the group 分组框_诗词字符 and follow it when it moves.
+    // Copies of the template box 选择框1, one per character, on the sheet of
+    // the scroll area 滚动区_诗词字符 inside the group 分组框_诗词字符.
     std::vector<QPointer<QCheckBox>> boxes;
-    // Watches the group's geometry and places the boxes again.
-    QObject* placer = nullptr;
     // True while the program refills the poet or the poem list.
     bool fillingPoets = false;
     bool fillingPoems = false;

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "generation/english_names.h"
 #include "platform/gbk_qstring.h"
 
 namespace nuvelo::app {
@@ -49,9 +50,8 @@ std::array<bool, 5> elementBoxes(const QWidget* window, int family) {
 
 Mode checkedMode(const QWidget* window) {
     static const std::pair<const char*, Mode> kRadios[] = {
-        {"单选框_高分起名", Mode::HighScore},   {"单选框_超吉起名", Mode::Super},
-        {"单选框_诗词起名", Mode::Poetry},      {"单选框_组合起名", Mode::Combination},
-        {"单选框_起小名", Mode::Nickname},      {"单选框_起英文名", Mode::English}};
+        {"单选框_高分起名", Mode::HighScore},   {"单选框_超吉起名", Mode::Super},  {"单选框_诗词起名", Mode::Poetry},
+        {"单选框_组合起名", Mode::Combination}, {"单选框_起小名", Mode::Nickname}, {"单选框_起英文名", Mode::English}};
     for (const auto& [name, mode] : kRadios)
         if (checked(window, name)) return mode;
     return Mode::Classic;
@@ -76,14 +76,20 @@ generation::RunInputs readRunInputs(const QWidget* window, Mode mode, const Gene
     in.filters.third = elementBoxes(window, 1);
     in.filters.required = elementBoxes(window, 2);
     in.filters.forbidden = elementBoxes(window, 3);
-    if (checked(window, "单选框_小A型")) in.nicknameStyle = generation::NicknameStyle::XiaoA;
-    else if (checked(window, "单选框_A儿型")) in.nicknameStyle = generation::NicknameStyle::AEr;
-    else if (checked(window, "单选框_阿A型")) in.nicknameStyle = generation::NicknameStyle::AhA;
-    else in.nicknameStyle = generation::NicknameStyle::AA;
+    if (checked(window, "单选框_小A型"))
+        in.nicknameStyle = generation::NicknameStyle::XiaoA;
+    else if (checked(window, "单选框_A儿型"))
+        in.nicknameStyle = generation::NicknameStyle::AEr;
+    else if (checked(window, "单选框_阿A型"))
+        in.nicknameStyle = generation::NicknameStyle::AhA;
+    else
+        in.nicknameStyle = generation::NicknameStyle::AA;
     in.combinationText = editText(window, "编辑框_组合的字");
     in.poemBoxes = poemBoxes;
     in.englishGiven = editText(window, "编辑框_英文名字");
     in.englishSex = checked(window, "单选框_女性化") ? 2 : checked(window, "单选框_中性化") ? 3 : 1;
+    in.englishMinLetters = generation::letterBoundOf(listText(window, "组合框_日子1"));
+    in.englishMaxLetters = generation::letterBoundOf(listText(window, "组合框_时间1"));
     return in;
 }
 

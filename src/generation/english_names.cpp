@@ -1,15 +1,16 @@
 #include "generation/english_names.h"
 
+#include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "text/gbk.h"
 
 namespace nuvelo::generation {
 
 std::string groupKeyOf(const std::string& initial) {
-    static const std::pair<const char*, const char*> kMap[] = {{"a", "i"}, {"c", "s"}, {"j", "g"},
-                                                               {"k", "ch"}, {"o", "a"}, {"q", "ch"},
-                                                               {"x", "sh"}, {"y", "e"}, {"z", "th"}};
+    static const std::pair<const char*, const char*> kMap[] = {
+        {"a", "i"}, {"c", "s"}, {"j", "g"}, {"k", "ch"}, {"o", "a"}, {"q", "ch"}, {"x", "sh"}, {"y", "e"}, {"z", "th"}};
     for (const auto& [from, to] : kMap)
         if (initial == from) return to;
     return initial;
@@ -25,7 +26,24 @@ std::string initialOf(refdata::NameDb& db, const std::string& character) {
     return initial;
 }
 
-std::vector<NameRow> englishNameRows(refdata::NameDb& db, const std::string& givenName, int sex) {
+int letterCount(std::string_view name) {
+    int letters = 0;
+    for (char c : name)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) ++letters;
+    return letters;
+}
+
+bool inLetterRange(std::string_view name, LetterRange range) {
+    if (range.min > 0 && range.max > 0 && range.min > range.max) std::swap(range.min, range.max);
+    const int letters = letterCount(name);
+    return (range.min <= 0 || letters >= range.min) && (range.max <= 0 || letters <= range.max);
+}
+
+int letterBoundOf(const std::string& listText) {
+    return std::max(text::toNumber(listText), 0);
+}
+
+std::vector<NameRow> englishNameRows(refdata::NameDb& db, const std::string& givenName, int sex, LetterRange lengths) {
     std::vector<NameRow> rows;
     std::vector<std::string> chars = text::splitChars(givenName);
     if (chars.empty()) return rows;
@@ -34,7 +52,7 @@ std::vector<NameRow> englishNameRows(refdata::NameDb& db, const std::string& giv
     for (bool more = s.hasRow(); more; more = db.nextRow(s)) {
         std::string index = db.columnText(s, 2);
         if (index.empty()) index = db.columnText(s, 1);
-        if (index != key || db.columnInt(s, 5) != sex) continue;
+        if (index != key || db.columnInt(s, 5) != sex || !inLetterRange(db.columnText(s, 3), lengths)) continue;
         NameRow row;
         row.cells[0] = std::to_string(rows.size() + 1);
         row.cells[1] = db.columnText(s, 3);

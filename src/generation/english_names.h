@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generation/run_host.h"
@@ -17,9 +18,27 @@ std::string groupKeyOf(const std::string& initial);
 // empty, the first letter of its toneless pinyin.
 std::string initialOf(refdata::NameDb& db, const std::string& character);
 
+// The length of an English name: the number of its letters (A-Z, a-z), so
+// "Mary-Ann" has 7.
+int letterCount(std::string_view name);
+
+// Bounds on that length, both inclusive; 0 leaves a side open. A range
+// given the wrong way round ("6 - 3") is read as its sides swapped.
+struct LetterRange {
+    int min = 0;
+    int max = 0;
+};
+bool inLetterRange(std::string_view name, LetterRange range);
+
+// A bound as a length list shows it (GBK): its number of letters, or 0 (no
+// bound) for "不限" and any text that is no positive number.
+int letterBoundOf(const std::string& listText);
+
 // Rows (编号, 英文名, 中文读音, 相关含义) of the names whose index (EIndex2 if
 // set, else EIndex) equals the group key of the given name's first
-// character and whose Sex equals `sex`, in table order.
-std::vector<NameRow> englishNameRows(refdata::NameDb& db, const std::string& givenName, int sex);
+// character, whose Sex equals `sex` and whose length lies in `lengths`, in
+// table order, numbered from 1.
+std::vector<NameRow> englishNameRows(refdata::NameDb& db, const std::string& givenName, int sex,
+                                     LetterRange lengths = {});
 
 }  // namespace nuvelo::generation

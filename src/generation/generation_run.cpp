@@ -65,7 +65,8 @@ struct Run {
                 return true;
             case Mode::English:
                 host.closeWaiting();
-                host.appendRows(ListId::English, englishNameRows(db, in.englishGiven, in.englishSex));
+                host.appendRows(ListId::English, englishNameRows(db, in.englishGiven, in.englishSex,
+                                                                 {in.englishMinLetters, in.englishMaxLetters}));
                 return true;
             case Mode::HighScore: {
                 host.setEnabled(RunControl::HighPause, false);
@@ -74,8 +75,7 @@ struct Run {
                 host.showPage(1);
                 std::vector<std::string> pool = highScorePool(in, random);
                 if (!noticeOneChar()) return false;
-                if (generateCandidates(pool, in.nameLength, in, db, table, candidates, control) ==
-                    PassResult::Stopped)
+                if (generateCandidates(pool, in.nameLength, in, db, table, candidates, control) == PassResult::Stopped)
                     return false;
                 bool fixedChar = in.nameLength == 2 && in.generationChar != GenerationChar::None;
                 if (fixedChar && !host.waitForMessage(kGenerationCharNotice, kNoticeTitle, MessageIcon::Warning))
@@ -114,8 +114,7 @@ struct Run {
                     return true;
                 }
                 if (!noticeOneChar()) return false;
-                if (generateCandidates(pool, in.nameLength, in, db, table, candidates, control) ==
-                    PassResult::Stopped)
+                if (generateCandidates(pool, in.nameLength, in, db, table, candidates, control) == PassResult::Stopped)
                     return false;
                 host.closeWaiting();
                 ListId id = in.mode == Mode::Poetry ? ListId::Poetry : ListId::Combination;
@@ -123,8 +122,7 @@ struct Run {
             }
             case Mode::Nickname: {
                 std::vector<std::string> pool = nicknamePoolFor(in);
-                if (nicknameCandidates(pool, in.nicknameStyle, db, table, candidates, control) ==
-                    PassResult::Stopped)
+                if (nicknameCandidates(pool, in.nicknameStyle, db, table, candidates, control) == PassResult::Stopped)
                     return false;
                 host.closeWaiting();
                 return !list(ListId::Nickname, 0, 0, false, RunControl::HighPause).stopped;
@@ -136,8 +134,7 @@ struct Run {
 
 }  // namespace
 
-void generationRun(const SharedRunInputs& inputs, refdata::NameDb& db, RunHost& host,
-                   worker::WorkerControl* control) {
+void generationRun(const SharedRunInputs& inputs, refdata::NameDb& db, RunHost& host, worker::WorkerControl* control) {
     RunInputs in = inputs.get();
     const unsigned long long seed = in.seed;
     Run run{inputs, std::move(in), db, host, control, makeRandom(seed), {}, {}};

@@ -37,20 +37,22 @@ struct ElementFilters {
 
 struct RunInputs {
     Mode mode = Mode::Classic;
-    std::string surname;         // GBK
-    std::string sex = "男";      // "男" or "女"
-    int nameLength = 1;          // 1 or 2
+    std::string surname;     // GBK
+    std::string sex = "男";  // "男" or "女"
+    int nameLength = 1;      // 1 or 2
     GenerationChar generationChar = GenerationChar::None;
-    std::string fixedSecond;     // X
-    std::string fixedThird;      // Y
+    std::string fixedSecond;  // X
+    std::string fixedThird;   // Y
     ElementFilters filters;
     quality::QualityFilters quality;  // high-score and super-auspicious lists
     NicknameStyle nicknameStyle = NicknameStyle::AA;
     std::string combinationText;
     std::vector<std::pair<std::string, bool>> poemBoxes;  // caption, ticked
     std::string englishGiven;
-    int englishSex = 1;          // 1 男性化, 2 女性化, 3 中性化
-    unsigned long long seed = 0; // 0: seed from the clock
+    int englishSex = 1;         // 1 男性化, 2 女性化, 3 中性化
+    int englishMinLetters = 0;  // 名字长度 bounds; 0: 不限
+    int englishMaxLetters = 0;
+    unsigned long long seed = 0;  // 0: seed from the clock
 };
 
 // The restart decision of the start button: true when `next` asks for the

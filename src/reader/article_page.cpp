@@ -35,13 +35,19 @@ std::optional<std::vector<std::string>> articleTitles(refdata::NameDb& db, const
     return titles;
 }
 
-std::optional<std::string> articlePage(refdata::NameDb& db, const std::string& table, const std::string& title) {
+std::optional<std::string> articleBody(refdata::NameDb& db, const std::string& table, const std::string& title) {
     if (!isArticleTable(table)) return std::nullopt;
     refdata::Statement s = db.query("select * from NV_" + table + " where 标题=?", {title});
     std::string body = s.hasRow() ? db.columnText(s, kBodyField) : std::string();
     db.finalize(s);
+    return body;
+}
+
+std::optional<std::string> articlePage(refdata::NameDb& db, const std::string& table, const std::string& title) {
+    std::optional<std::string> body = articleBody(db, table, title);
+    if (!body) return std::nullopt;
     return report::fillPlaceholders(kArticlePageTemplate,
-                                    {{"{文章标题}", report::escapeHtml(title)}, {"{文章内容}", body}});
+                                    {{"{文章标题}", report::escapeHtml(title)}, {"{文章内容}", *body}});
 }
 
 exporting::WriteResult writeArticlePage(refdata::NameDb& db, const std::string& table, const std::string& title,

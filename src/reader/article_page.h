@@ -29,6 +29,10 @@ bool isArticleTable(const std::string& table);
 std::optional<std::vector<std::string>> articleTitles(refdata::NameDb& db, const std::string& table,
                                                       const std::string& category);
 
+// The stored body (HTML) of the first article of the table with this title,
+// "" when no row has it. nullopt when `table` is no article table.
+std::optional<std::string> articleBody(refdata::NameDb& db, const std::string& table, const std::string& title);
+
 // The page of the first article of the table with this title (whatever its
 // category): the title, HTML-escaped, in both places and the stored body
 // inserted as it is (it is HTML). A title that matches no row gives the page

@@ -1,15 +1,18 @@
 // The article window: the article menus, switching categories in the one
-// window, the page of a title, the relayout, printing and closing. Runs
-// offscreen on the built reference database.
+// window, the page of a title, home, back and forward, the text export, the
+// relayout, printing and closing. Runs offscreen on the built reference
+// database.
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
+#include "app/extras_state.h"
 #include "app/nuvelo_main.h"
 #include "app/nuvelo_read.h"
 #include "gui_test_support.h"
@@ -67,11 +70,10 @@ private slots:
         nuvelo::platform::setMessageTestMode(true);
         QVERIFY(window_.open());
     }
-    void cleanupTestCase() {
-        window_.close();
-    }
+    void cleanupTestCase() { window_.close(); }
     void cleanup() {
         NuveloRead::setPrintTarget({});
+        nuvelo::app::setDesktopOpener({});
         closeReader();
     }
 
@@ -187,6 +189,103 @@ private slots:
         QCOMPARE(reader->browser()->size(), QSize(700 - 233, 400 - 70));
     }
 
+    // 首页 shows the first article of the listed category; 后退 and 前进 walk
+    // the articles read in this window, across categories, like a browser.
+    void homeBackAndForwardWalkTheArticlesRead() {
+        const QString stars = QStringLiteral("星座算命");
+        const QString feeding = QStringLiteral("母乳喂养");
+        const QStringList starTitles = titlesOf("算命风水", stars);
+        const QStringList feedingTitles = titlesOf("育儿百科", feeding);
+        QVERIFY(starTitles.size() >= 3 && !feedingTitles.isEmpty());
+        articleAction(window_.get(), QStringLiteral("算命风水[&S]"), stars)->trigger();
+        NuveloRead* reader = openReader();
+        QVERIFY(reader);
+
+        enum Act { Back = 2, Forward = 4, Home = 0, ChooseRow = -1, OpenFeeding = -2 };
+        struct Step {
+            Act act;
+            int chosenRow;  // for ChooseRow
+            QString category;
+            int row;  // of the title shown
+            bool canBack, canForward;
+        };
+        const Step steps[] = {
+            {Back, 0, stars, 0, false, false},  // nothing read before the first article
+            {ChooseRow, 1, stars, 1, true, false},     {ChooseRow, 2, stars, 2, true, false},
+            {OpenFeeding, 0, feeding, 0, true, false}, {Back, 0, stars, 2, true, true},
+            {Back, 0, stars, 1, true, true},           {Forward, 0, stars, 2, true, true},
+            {Forward, 0, feeding, 0, true, false},     {Forward, 0, feeding, 0, true, false},
+            {Back, 0, stars, 2, true, true},           {Back, 0, stars, 1, true, true},
+            {ChooseRow, 2, stars, 2, true, false},  // reading anew forgets the way forward
+            {Home, 0, stars, 0, true, false},          {Back, 0, stars, 2, true, true},
+            {Back, 0, stars, 1, true, true},           {Back, 0, stars, 0, false, true},
+        };
+        int n = 0;
+        for (const Step& step : steps) {
+            const QByteArray where = "step " + QByteArray::number(n++);
+            QTreeWidget* list = reader->articleList();
+            if (step.act == ChooseRow)
+                list->setCurrentItem(list->topLevelItem(step.chosenRow));
+            else if (step.act == OpenFeeding)
+                articleAction(window_.get(), QStringLiteral("育儿知识[&Y]"), feeding)->trigger();
+            else
+                reader->onToolbarItem(step.act);
+            const QString title = (step.category == stars ? starTitles : feedingTitles).at(step.row);
+            QVERIFY2(reader->windowTitle() == step.category, where);
+            QVERIFY2(listTexts(list) == (step.category == stars ? starTitles : feedingTitles), where);
+            QVERIFY2(list->currentItem() == list->topLevelItem(step.row), where);
+            QVERIFY2(list->currentItem()->isSelected(), where);
+            QVERIFY2(reader->browser()->toPlainText().contains(title), where + " " + title.toUtf8());
+            QVERIFY2(reader->toolbarItem(Back)->isEnabled() == step.canBack, where);
+            QVERIFY2(reader->toolbarItem(Forward)->isEnabled() == step.canForward, where);
+        }
+    }
+
+    // 导出 writes the shown article as UTF-8 text with CR LF, its lines those
+    // the page shows, names the file in the status bar and opens it; a
+    // desktop that cannot open it gets the path in a message.
+    void exportSavesTheShownArticleAsText() {
+        QList<QUrl> opened;
+        bool desktopWorks = true;
+        nuvelo::app::setDesktopOpener([&](const QUrl& url) {
+            opened << url;
+            return desktopWorks;
+        });
+        articleAction(window_.get(), QStringLiteral("育儿知识[&Y]"), QStringLiteral("母乳喂养"))->trigger();
+        NuveloRead* reader = openReader();
+        QVERIFY(reader);
+        const QString path = QString::fromStdString(nuvelo::settings::pagePath("Article.txt"));
+        auto* status = findNamed<QStatusBar>(reader, "状态条1");
+        QVERIFY(status);
+        for (int row : {1, 0}) {  // the second export replaces the first file
+            nuvelo::platform::clearRecordedMessages();
+            opened.clear();
+            desktopWorks = row == 1;
+            reader->articleList()->setCurrentItem(reader->articleList()->topLevelItem(row));
+            reader->toolbarItem(6)->trigger();
+
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QVERIFY(!bytes.contains('<'));
+            QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+            QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+            QCOMPARE(lines.takeLast(), QString());  // the last line ends in CR LF too
+            QCOMPARE(lines.first(), reader->articleList()->topLevelItem(row)->text(0));
+            lines.removeAll(QString());
+            QStringList page = reader->browser()->toPlainText().split(QLatin1Char('\n'));
+            for (QString& line : page) line = line.trimmed();
+            page.removeAll(QString());
+            QCOMPARE(lines, page);
+
+            QVERIFY2(status->currentMessage().contains(path), qPrintable(status->currentMessage()));
+            QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+            const auto& messages = nuvelo::platform::recordedMessages();
+            QCOMPARE(messages.size(), desktopWorks ? 0 : 1);
+            if (!desktopWorks) QVERIFY(messages[0].text.contains(path));
+        }
+    }
+
     // The six buttons sit at the even toolbar indexes; 打印 prints the page,
     // 退出 closes the window, and the next menu choice opens a new one.
     void toolbarPrintsAndCloses() {
@@ -208,10 +307,6 @@ private slots:
         QVERIFY(printed.open(QIODevice::ReadOnly));
         QVERIFY(printed.read(5) == "%PDF-");
 
-        // The buttons without a task leave the window as it is.
-        for (int index : {0, 2, 4, 6}) reader->toolbarItem(index)->trigger();
-        QVERIFY(reader->isVisible());
-
         QPointer<NuveloRead> closed(reader);
         reader->toolbarItem(10)->trigger();
         QTRY_VERIFY(closed.isNull());
@@ -225,6 +320,14 @@ private slots:
     }
 
 private:
+    QStringList titlesOf(const char* table, const QString& category) const {
+        const auto titles = nuvelo::reader::articleTitles(
+            window_.context().db, nuvelo::platform::toGbk(QString::fromUtf8(table)), nuvelo::platform::toGbk(category));
+        QStringList out;
+        for (const std::string& title : titles.value_or(std::vector<std::string>{}))
+            out << nuvelo::platform::fromGbk(title);
+        return out;
+    }
     NuveloRead* openReader() const {
         const QList<NuveloRead*> all = window_->findChildren<NuveloRead*>();
         return all.isEmpty() ? nullptr : all.first();

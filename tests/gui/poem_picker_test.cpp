@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -20,6 +22,7 @@
 #include "gui_test_support.h"
 #include "platform/gbk_qstring.h"
 #include "platform/message_box.h"
+#include "reader/poem_queries.h"
 
 using nuvelo::app::NameListModel;
 using nuvelo::app::NameListView;
@@ -51,11 +54,44 @@ class PoemPickerTest : public QObject {
     NameListView* list(const char* name) const { return named<NameListView>(name); }
     void click(const char* button) { QTest::mouseClick(named<QPushButton>(button), Qt::LeftButton); }
 
-    // The boxes made from the poem in use: the check boxes living beside
-    // the group 分组框_诗词字符, in creation order.
+    // The boxes made from the poem in use: every check box of the tick page
+    // but the template 选择框1, in creation order.
     QList<QCheckBox*> poemBoxes() const {
         QWidget* page = named<QGroupBox>("分组框_诗词字符")->parentWidget();
-        return page->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly);
+        QList<QCheckBox*> boxes = page->findChildren<QCheckBox*>();
+        boxes.removeIf([](const QCheckBox* box) { return box->objectName() == QStringLiteral("选择框1"); });
+        return boxes;
+    }
+
+    // Shows the page 选取诗词 of a freshly listed poem picker.
+    void openPicker() {
+        named<QLineEdit>("编辑框_姓氏")->setText(QStringLiteral("李"));
+        named<QRadioButton>("单选框_诗词起名")->setChecked(true);
+        click("按钮_起名");
+        named<QTabWidget>("高级选择夹2")->setCurrentIndex(0);
+    }
+
+    QStringList titlesOf(const QString& poet) const {
+        QStringList titles;
+        for (const std::string& title : nuvelo::reader::poemTitlesOf(window_.context().db, toGbk(poet)))
+            titles << fromGbk(title);
+        return titles;
+    }
+    QStringList listedTitles() const {
+        NameListModel* poems = list("超级列表框_诗词残")->listModel();
+        QStringList titles;
+        for (int r = 0; r < poems->count(); ++r) titles << fromGbk(poems->cellText(r, 1));
+        return titles;
+    }
+
+    // A real click on the row of `poet`, scrolled into view first.
+    void clickPoet(const QString& poet) {
+        NameListView* poets = list("超级列表框_诗人列表");
+        const int row = poets->listModel()->findByName(toGbk(poet));
+        QVERIFY(row >= 0);
+        const QModelIndex index = poets->listModel()->index(row, 1);
+        poets->scrollTo(index);
+        QTest::mouseClick(poets->viewport(), Qt::LeftButton, {}, poets->visualRect(index).center());
     }
 
     void choosePoem() {
@@ -91,9 +127,7 @@ private slots:
         nuvelo::platform::setMessageTestMode(true);
         QVERIFY(window_.open());
     }
-    void cleanupTestCase() {
-        window_.close();
-    }
+    void cleanupTestCase() { window_.close(); }
 
     void startListsThePoetsAndPreviewsTheFirstPoem() {
         named<QLineEdit>("编辑框_姓氏")->setText(QStringLiteral("李"));
@@ -120,11 +154,11 @@ private slots:
             QCOMPARE(named<QTabWidget>("高级选择夹2")->currentIndex(), 1);
             const QList<QCheckBox*> boxes = poemBoxes();
             QCOMPARE(boxes.size(), 16);
-            const QRect group = named<QGroupBox>("分组框_诗词字符")->geometry();
+            const QPoint first = boxes[0]->pos();
             for (int k = 0; k < boxes.size(); ++k) {
                 QCOMPARE(boxes[k]->text(), kPoemText.mid(k, 1));
                 QCOMPARE(boxes[k]->isChecked(), kPreset.contains(kPoemText.at(k)));
-                QCOMPARE(boxes[k]->geometry(), QRect(group.x() + (k % 15) * 40, group.y() + (k / 15) * 20, 70, 20));
+                QCOMPARE(boxes[k]->geometry(), QRect(first + QPoint((k % 15) * 40, (k / 15) * 20), QSize(70, 20)));
                 QVERIFY(boxes[k]->isVisible());
             }
             if (use == 0) boxes[1]->setChecked(true);  // the next use resets it to the preset
@@ -255,6 +289,101 @@ private slots:
             }
         }
         QVERIFY(sawMissing);
+    }
+
+    // A click lists the clicked poet's poems and nothing else, not even for
+    // a moment; the largest list (白居易) is filled at once.
+    void clickListsExactlyTheClickedPoetsPoems() {
+        openPicker();
+        QCOMPARE(listedTitles(), titlesOf(QStringLiteral("白居易")));
+
+        const QStringList duFu = titlesOf(QStringLiteral("杜甫"));
+        QVERIFY(duFu.size() > 100);
+        const QSet<QString> allowed(duFu.begin(), duFu.end());
+        NameListModel* poems = list("超级列表框_诗词残")->listModel();
+        QStringList strays;
+        auto watch = [&](int first, int last) {
+            for (int r = first; r <= last; ++r)
+                if (!allowed.contains(fromGbk(poems->cellText(r, 1)))) strays << fromGbk(poems->cellText(r, 1));
+        };
+        const QMetaObject::Connection inserted =
+            connect(poems, &QAbstractItemModel::rowsInserted, this,
+                    [&](const QModelIndex&, int first, int last) { watch(first, last); });
+        const QMetaObject::Connection reset =
+            connect(poems, &QAbstractItemModel::modelReset, this, [&] { watch(0, poems->count() - 1); });
+        clickPoet(QStringLiteral("杜甫"));
+        disconnect(inserted);
+        disconnect(reset);
+        QVERIFY2(
+            strays.isEmpty(),
+            qPrintable(QStringLiteral("%1 titles of another poet, e.g. %2").arg(strays.size()).arg(strays.value(0))));
+        QCOMPARE(listedTitles(), duFu);
+        QVERIFY(named<QTextBrowser>("网页浏览框1")->toPlainText().contains(QStringLiteral("杜甫:") + duFu.first()));
+
+        QElapsedTimer timer;
+        timer.start();
+        clickPoet(QStringLiteral("白居易"));
+        const qint64 ms = timer.elapsed();
+        qInfo("白居易's %lld poems listed in %lld ms", static_cast<long long>(poems->count()),
+              static_cast<long long>(ms));
+        QCOMPARE(listedTitles(), titlesOf(QStringLiteral("白居易")));
+        QCOMPARE(poems->count(), 2642);
+        QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+    }
+
+    // Key presses arriving faster than a list fills (as when a key is held)
+    // end on one poet, whose poems alone are listed.
+    void quickKeysEndOnOnePoetsPoems() {
+        openPicker();
+        NameListView* poets = list("超级列表框_诗人列表");
+        QCOMPARE(poets->currentIndex().row(), 0);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::postEvent(poets, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+        QTRY_COMPARE(poets->currentIndex().row(), 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(listedTitles(), titlesOf(fromGbk(poets->listModel()->cellText(3, 1))));
+    }
+
+    // The boxes of a long poem stay inside their group, scrolling there,
+    // and never lie over the buttons below it.
+    void longPoemBoxesScrollInsideTheirGroup() {
+        openPicker();
+        const int poem = list("超级列表框_诗词残")->listModel()->findByName(toGbk(QStringLiteral("长恨歌")));
+        QVERIFY(poem >= 0);
+        list("超级列表框_诗词残")->selectRow(poem);
+        click("按钮2");
+        const QList<QCheckBox*> boxes = poemBoxes();
+        QVERIFY(boxes.size() > 270);
+
+        QWidget* window = window_.get();
+        // The part of `w` that can show: its rectangle cut by every parent's.
+        auto shown = [window](const QWidget* w) {
+            QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+            for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+                r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+            return r;
+        };
+        const QRect group = shown(named<QGroupBox>("分组框_诗词字符"));
+        QList<QRect> buttons;
+        for (const char* name : {"按钮3", "按钮6", "按钮4"}) buttons << shown(named<QPushButton>(name));
+        auto checkClear = [&] {
+            for (QCheckBox* box : boxes) {
+                const QRect part = shown(box);
+                if (part.isEmpty()) continue;
+                QVERIFY2(group.contains(part), qPrintable(box->text()));
+                for (const QRect& button : buttons) QVERIFY2(!part.intersects(button), qPrintable(box->text()));
+            }
+        };
+        QCOMPARE(shown(boxes.first()).size(), boxes.first()->size());
+        checkClear();
+
+        QScrollArea* scroll = nullptr;
+        for (QWidget* p = boxes.last()->parentWidget(); p && !scroll; p = p->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(p);
+        QVERIFY(scroll);
+        scroll->ensureWidgetVisible(boxes.last());
+        QCOMPARE(shown(boxes.last()).size(), boxes.last()->size());
+        checkClear();
     }
 };
 
