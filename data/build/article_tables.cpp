@@ -23,7 +23,7 @@
 
 #include "build_context.h"
 #include "reader/article_categories.h"
-#include "reader/plain_text.h"
+#include "reader/article_text.h"
 #include "text/gbk.h"
 
 namespace fs = std::filesystem;
@@ -38,8 +38,9 @@ constexpr std::size_t kMinArticleChars = 500;
 // Characters of an article's text: its plain text without blanks.
 std::size_t textLength(const std::string& bodyUtf8) {
     std::size_t n = 0;
-    for (const std::string& c : text::splitChars(reader::plainTextOf(text::toGbk(bodyUtf8))))
-        if (c != " " && c != "\n" && c != "\t" && c != "\r" && c != "\xA1\xA1") ++n;  // \xA1\xA1: 　
+    for (const std::string& line : reader::htmlTextLines(text::toGbk(bodyUtf8)))
+        for (const std::string& c : text::splitChars(line))
+            if (c != " " && c != "\xA1\xA1") ++n;  // \xA1\xA1: the full-width blank
     return n;
 }
 constexpr std::string_view kMarkerOpen = "<!-- article:";

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cli/cli_command.h"
-#include "reader/plain_text.h"
+#include "reader/article_text.h"
 #include "text/gbk.h"
 
 namespace nuvelo::cli {
@@ -54,14 +54,14 @@ int runChar(const Args& args) {
                  ",\"kangxi_strokes\":" + std::to_string(row.kangxiStrokes) + ",\"pinyin\":" + jsonString(row.pinyin) +
                  ",\"initial\":" + jsonString(row.initial) + ",\"radical\":" + jsonString(row.radical) +
                  ",\"element\":" + jsonString(row.element) +
-                 ",\"meaning\":" + jsonString(reader::plainTextOf(row.basic)) + "}\n";
+                 ",\"meaning\":" + jsonString(text::joinText(reader::htmlTextLines(row.basic), "\n")) + "}\n";
         std::fwrite(line.data(), 1, line.size(), stdout);
         return 0;
     }
     printGbk("汉字：" + row.character + "\n繁体：" + row.traditional + "\n简体笔画：" +
              std::to_string(row.simplifiedStrokes) + "\n康熙笔画：" + std::to_string(row.kangxiStrokes) +
              "\n拼音：" + row.pinyin + "\n声母：" + (row.initial.empty() ? "（零声母）" : row.initial) +
-             "\n部首：" + row.radical + "\n五行：" + row.element + "\n释义：\n" + reader::plainTextOf(row.basic) + "\n");
+             "\n部首：" + row.radical + "\n五行：" + row.element + "\n释义：\n" + text::joinText(reader::htmlTextLines(row.basic), "\n") + "\n");
     return 0;
 }
 
