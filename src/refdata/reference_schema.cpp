@@ -11,6 +11,7 @@ const char* const kPoemTable = "NV_全唐诗";
 const char* const kParentingTable = "NV_育儿百科";
 const char* const kFortuneTable = "NV_算命风水";
 const char* const kSurnameTable = "NV_百家姓";
+const char* const kPlaceTable = "NV_Place";
 
 namespace {
 
@@ -54,6 +55,10 @@ std::vector<TableSchema> buildTables() {
     t.push_back({kSurnameTable,
                  {integer("Id"), varchar("姓", 8), varchar("姓氏起源", 1000), varchar("聚集地", 1000),
                   varchar("历史名人", 1000)}});
+    // Birthplaces: 经度 and 纬度 in millionths of a degree east and north.
+    t.push_back({kPlaceTable,
+                 {integer("Id"), varchar("省份", 10), varchar("城市", 20), varchar("简称", 10), integer("经度"),
+                  integer("纬度"), integer("代码")}});
     return t;
 }
 

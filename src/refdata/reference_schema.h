@@ -1,4 +1,4 @@
-// The nine reference tables: names, column order and declared types.
+// The ten reference tables: names, column order and declared types.
 //
 // Every reader addresses columns by position, so the order here is a
 // contract shared by the builder, the start-up load and all readers.
@@ -16,8 +16,8 @@ struct TableSchema {
     std::vector<FieldDef> fields;
 };
 
-// The nine tables in load order: NV_CNWord, NV_三才配置, NV_八一灵动数,
-// NV_EName, NV_Poet, NV_全唐诗, NV_育儿百科, NV_算命风水, NV_百家姓.
+// The ten tables in load order: NV_CNWord, NV_三才配置, NV_八一灵动数,
+// NV_EName, NV_Poet, NV_全唐诗, NV_育儿百科, NV_算命风水, NV_百家姓, NV_Place.
 const std::vector<TableSchema>& referenceTables();
 
 // Table names, GBK.
@@ -30,5 +30,6 @@ extern const char* const kPoemTable;      // NV_全唐诗
 extern const char* const kParentingTable; // NV_育儿百科
 extern const char* const kFortuneTable;   // NV_算命风水
 extern const char* const kSurnameTable;   // NV_百家姓
+extern const char* const kPlaceTable;     // NV_Place
 
 }  // namespace nuvelo::refdata
