@@ -1,7 +1,7 @@
 // Shared state of one builder run and the writer of each reference table.
 //
 // Every writer fills its table(s) of the output database from the inputs;
-// the builder has created all nine tables (UTF-8 names) before it calls them.
+// the builder has created all ten tables (UTF-8 names) before it calls them.
 // A writer returns false with a message when an input it needs is missing or
 // malformed, so a broken input fails the build instead of shipping a thin
 // database.
@@ -37,5 +37,6 @@ bool writeEnglishTable(BuildContext& ctx, std::string& error);    // NV_EName
 bool writeArticleTables(BuildContext& ctx, std::string& error);   // NV_育儿百科, NV_算命风水
 // NV_谐音, NV_古诗词, NV_出处索引 (after the poems: the index covers NV_全唐诗)
 bool writeQualityTables(BuildContext& ctx, std::string& error);
+bool writePlaceTable(BuildContext& ctx, std::string& error);      // NV_Place
 
 }  // namespace nuvelo::dbbuild

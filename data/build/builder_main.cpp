@@ -84,10 +84,11 @@ int main(int argc, char** argv) {
     }
     using Writer = bool (*)(dbbuild::BuildContext&, std::string&);
     const std::pair<const char*, Writer> writers[] = {
-        {"characters", dbbuild::writeCharTable},  {"luck tables", dbbuild::writeLuckTables},
-        {"surnames", dbbuild::writeSurnameTable}, {"poems", dbbuild::writePoemTables},
+        {"characters", dbbuild::writeCharTable},       {"luck tables", dbbuild::writeLuckTables},
+        {"surnames", dbbuild::writeSurnameTable},      {"poems", dbbuild::writePoemTables},
         {"english names", dbbuild::writeEnglishTable}, {"articles", dbbuild::writeArticleTables},
         {"name quality", dbbuild::writeQualityTables},
+        {"places", dbbuild::writePlaceTable},
     };
     for (const auto& [what, writer] : writers) {
         if (!ok) break;

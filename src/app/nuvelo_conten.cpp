@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "app/score_chart.h"
 #include "app/widget_helpers.h"
 #include "platform/gbk_qstring.h"
 #include "platform/page_view.h"
@@ -140,6 +141,10 @@ void NuveloConten::setSurnamePageReady() {
     tabs_->setTabText(kSurnamePage, QStringLiteral("姓氏起源"));
 }
 
+void NuveloConten::setScoreItems(const std::array<numerology::ScoreItem, 6>& items) {
+    if (kind_ == Kind::Report) scoreItems_ = items;
+}
+
 void NuveloConten::reloadShownPages() {
     loadPage(0, reportPageFile(0));
     if (tabs_ && tabs_->currentIndex() > 0) {
@@ -159,6 +164,7 @@ void NuveloConten::loadPage(int browserIndex, const QString& fileName) {
     QTextBrowser* view = browser(browserIndex);
     if (!view) return;
     platform::showPageFile(view, QString::fromStdString(settings::pagePath(fileName.toStdString())));
+    if (browserIndex == 0 && scoreItems_) appendScoreChart(view, *scoreItems_);
 }
 
 void NuveloConten::onToolbarItem(int index) {

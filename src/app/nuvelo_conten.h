@@ -15,6 +15,9 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
+
+#include "numerology/score.h"
 
 class QAction;
 class QFrame;
@@ -48,6 +51,9 @@ public:
     void setCharacterPage(int index, const QString& character);
     // Report window: page 5 available, captioned "姓氏起源".
     void setSurnamePageReady();
+    // Report window: the score items of the name shown; page 0 ends with
+    // their chart from its next load on.
+    void setScoreItems(const std::array<numerology::ScoreItem, 6>& items);
     // Loads temp.html into the first browser again and, in a report window,
     // the file of the page now shown: the window then shows the pages just
     // written.
@@ -77,6 +83,7 @@ private:
     void printCurrent();
 
     Kind kind_;
+    std::optional<std::array<numerology::ScoreItem, 6>> scoreItems_;
     QToolBar* toolbar_ = nullptr;
     std::array<QAction*, 11> toolbarItems_{};
     QFrame* rule_ = nullptr;

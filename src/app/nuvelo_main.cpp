@@ -16,21 +16,22 @@
 #include <QVBoxLayout>
 
 #include "app/app_icons.h"
+#include "app/birthplace_chooser.h"
 #include "app/date_lists.h"
 #include "app/extras_state.h"
-#include "app/poem_state.h"
-#include "app/report_state.h"
 #include "app/mode_radios.h"
 #include "app/name_list_view.h"
 #include "app/nuvelo_waiting.h"
 #include "app/nuvelo_word.h"
+#include "app/poem_state.h"
+#include "app/report_state.h"
 #include "app/widget_helpers.h"
 #include "platform/gbk_qstring.h"
-#include "reader/reading_counts.h"
 #include "platform/message_box.h"
 #include "platform/queued_call.h"
 #include "platform/single_instance.h"
 #include "reader/article_categories.h"
+#include "reader/reading_counts.h"
 #include "refdata/reference_load.h"
 #include "settings/program_paths.h"
 
@@ -221,6 +222,8 @@ void NuveloMain::startReferenceLoad() {
         if (!loaded.ok) return;
         const reader::ReadingCounts counts = reader::readingCounts(context_.db);
         platform::postQueued(this, [this, counts] { showReadingCounts(counts); });
+        const std::vector<birthchart::Place> places = birthchart::loadPlaces(context_.db);
+        platform::postQueued(this, [this, places] { showPlaces(places); });
     });
 }
 
@@ -241,14 +244,17 @@ void NuveloMain::onToolbarItem(int itemIndex) {
             pages_->setCurrentIndex(kPageModeSelect);
             break;
         case 2:
-            chartNamingDateLabel_->setText(birthLists_[0]->currentText() + QStringLiteral("年") +
-                                           birthLists_[1]->currentText() + QStringLiteral("月") +
-                                           birthLists_[2]->currentText() + QStringLiteral("日") +
-                                           birthLists_[3]->currentText() + QStringLiteral("时"));
+            chartNamingDateLabel_->setText(
+                birthLists_[0]->currentText() + QStringLiteral("年") + birthLists_[1]->currentText() +
+                QStringLiteral("月") + birthLists_[2]->currentText() + QStringLiteral("日") +
+                birthLists_[3]->currentText() + QStringLiteral("时") + birthLists_[4]->currentText() +
+                QStringLiteral("分") +
+                (birthplace_->cityName().isEmpty() ? QString() : QStringLiteral("  ") + birthplace_->cityName()));
             fillDateList(chartLists_[0], DatePart::Year);
             fillDateList(chartLists_[1], DatePart::Month);
             fillDateList(chartLists_[2], DatePart::Day);
             fillDateList(chartLists_[3], DatePart::Hour);
+            fillDateList(chartLists_[4], DatePart::Minute);
             pages_->setCurrentIndex(kPageBirthChart);
             break;
         case 4:

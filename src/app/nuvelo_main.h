@@ -12,6 +12,7 @@
 #include "app/app_context.h"
 #include "app/generation_controller.h"
 #include "app/run_inputs_reader.h"
+#include "birthchart/birthplaces.h"
 #include "reader/reading_counts.h"
 
 class QAction;
@@ -30,6 +31,8 @@ class QPushButton;
 
 namespace nuvelo::app {
 
+class BirthplaceChooser;
+class ElementChart;
 class NameListView;
 class NuveloWaiting;
 struct ReportState;
@@ -61,7 +64,8 @@ public:
     // caller then ends the process at once, having shown and saved nothing.
     bool start();
 
-    // Reads the date source of the birth-chart page and shows its chart.
+    // Reads the date source of the birth-chart page (with 按真太阳时排盘
+    // checked, its minute and birthplace too) and shows its chart.
     void showBirthChart();
 
     int statusIconIndex() const { return statusIconIndex_; }
@@ -179,6 +183,8 @@ private:
     // Adds what the loaded data holds to the introduction and the poetry
     // mode's status text.
     void showReadingCounts(const reader::ReadingCounts& counts);
+    // Fills the birthplace lists of page 0 and the birth-chart page.
+    void showPlaces(const std::vector<birthchart::Place>& places);
     void openDictionary();
 
     AppContext& context_;
@@ -199,6 +205,7 @@ private:
     QComboBox* sexList_ = nullptr;
     QComboBox* lengthList_ = nullptr;
     std::array<QComboBox*, 5> birthLists_{};  // year, month, day, hour, minute
+    BirthplaceChooser* birthplace_ = nullptr;
     QButtonGroup* modeRadios_ = nullptr;
     QLabel* generationCharacterLabel_ = nullptr;
 
@@ -206,8 +213,11 @@ private:
     QRadioButton* chartNamingDate_ = nullptr;
     QRadioButton* chartCustomDate_ = nullptr;
     QLabel* chartNamingDateLabel_ = nullptr;
-    std::array<QComboBox*, 4> chartLists_{};  // year, month, day, hour
+    std::array<QComboBox*, 5> chartLists_{};  // year, month, day, hour, minute
+    BirthplaceChooser* chartBirthplace_ = nullptr;
+    QCheckBox* chartTrueSolar_ = nullptr;
     QPlainTextEdit* chartText_ = nullptr;
+    ElementChart* chartElements_ = nullptr;
     QLabel* chartElementsLabel_ = nullptr;
     QLabel* chartMissingLabel_ = nullptr;
 

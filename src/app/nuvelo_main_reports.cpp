@@ -41,7 +41,8 @@ void showNameReport(ReportState& state, QWidget* owner, refdata::NameDb& db, con
     for (int i = 0; i < shown; ++i)
         window->setCharacterPage(i + 1, platform::fromGbk(pages.characters[static_cast<std::size_t>(i)]));
     window->setSurnamePageReady();
-    if (!fresh) window->reloadShownPages();
+    window->setScoreItems(pages.report.result.scoreItems);
+    window->reloadShownPages();
     window->show();
     window->raise();
     window->activateWindow();

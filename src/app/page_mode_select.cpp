@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/birthplace_chooser.h"
 #include "app/clickable_label.h"
 #include "app/mode_radios.h"
 #include "app/nuvelo_main.h"
@@ -77,8 +78,16 @@ QWidget* NuveloMain::buildModeSelectPage() {
         second->addWidget(makeLabel(units[i]));
     }
     second->addStretch(1);
+
+    auto* third = new QHBoxLayout;
+    third->addWidget(makeLabel(QStringLiteral("出生地点:")));
+    birthplace_ = new BirthplaceChooser(QStringLiteral("组合框_出生省份"), QStringLiteral("组合框_出生城市"),
+                                        QStringLiteral("编辑框_出生经度"));
+    third->addWidget(birthplace_);
+    third->addStretch(1);
     babyLayout->addLayout(first, 0, 0);
     babyLayout->addLayout(second, 1, 0);
+    babyLayout->addLayout(third, 2, 0);
     layout->addWidget(baby);
 
     auto* modes = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "birthchart/chinese_calendar.h"
 
 #include "birthchart/calendar_tables.h"
+#include "birthchart/civil_days.h"
 #include "text/gbk.h"
 
 namespace nuvelo::birthchart {
@@ -14,16 +15,6 @@ constexpr const char* kUnits = "一二三四五六七八九十";
 
 // Two-byte character number n (1-based) of a GBK text of Chinese characters.
 std::string charAt(const char* chars, int n) { return std::string(chars + 2 * (n - 1), 2); }
-
-// Days since 1970-01-01 of a proleptic Gregorian date.
-long daysFromCivil(int y, int m, int d) {
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
 
 int daysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -43,6 +43,14 @@ std::string elementPairOf(SexagenaryIndex index) {
     return std::string(kStemElements[stemOf(index) - 1]) + "," + kBranchElements[branchOf(index) - 1] + ",";
 }
 
+std::array<int, 5> elementCountsOf(const std::string& elements) {
+    std::array<int, 5> counts{};
+    for (const std::string& piece : text::splitText(elements, ","))
+        for (std::size_t e = 0; e < counts.size(); ++e)
+            if (piece == kElementOrder[e]) ++counts[e];
+    return counts;
+}
+
 std::string missingElementsOf(const std::string& elements) {
     std::string missing;
     for (const char* element : kElementOrder)

@@ -3,6 +3,7 @@
 // animal of the year branch.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "birthchart/chinese_calendar.h"
@@ -12,6 +13,10 @@ namespace nuvelo::birthchart {
 // Element of the stem then of the branch, each followed by ",": "木,水," for
 // 甲子; "" outside 1..60.
 std::string elementPairOf(SexagenaryIndex index);
+
+// How often 金 木 水 火 土 (in that order) occur in `elements`, a text of
+// elementPairOf pieces: the eight characters' counts for a whole chart.
+std::array<int, 5> elementCountsOf(const std::string& elements);
 
 // Elements of 金 木 水 火 土, in that order, that do not occur in `elements`.
 std::string missingElementsOf(const std::string& elements);

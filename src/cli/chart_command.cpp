@@ -1,12 +1,15 @@
-// nuvelo-cli chart: the birth-chart text of a date and hour; and chart-dump, a
-// bulk listing of lunar dates and pillars, for comparing the calendar with
-// another implementation over the whole supported range in one run.
+// nuvelo-cli chart: the birth-chart text of a date and hour, by China standard
+// time or, with a birthplace, by true solar time; and chart-dump, a bulk
+// listing of lunar dates and pillars, for comparing the calendar with another
+// implementation over the whole supported range in one run.
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "birthchart/birth_chart.h"
+#include "birthchart/birthplaces.h"
 #include "birthchart/calendar_tables.h"
 #include "birthchart/chinese_calendar.h"
 #include "birthchart/pillar_readings.h"
@@ -38,24 +41,75 @@ bool parseDate(const std::string& text, BirthMoment& moment) {
 
 constexpr const char* kRangeMessage = "outside the supported range 1901-02-19 .. 2048-12-31";
 
+constexpr const char* kChartUsage = "usage: chart YYYY-MM-DD HH [--minute M] [--place NAME | --longitude DEG]";
+
+// The birthplace of --place (looked up in the reference database) or
+// --longitude; nothing without either. 0 on success, else the exit status.
+int readPlace(const Args& args, std::optional<birthchart::ChartPlace>& place) {
+    if (args.has("--place") && args.has("--longitude")) return badInput("give --place or --longitude, not both");
+    if (args.has("--longitude")) {
+        const auto longitude = birthchart::parseLongitude(args.option("--longitude"));
+        if (!longitude)
+            return badInput("not a longitude -180..180 (degrees, east positive): ", args.option("--longitude"));
+        place = birthchart::ChartPlace{{}, *longitude};
+        return 0;
+    }
+    if (!args.has("--place")) return 0;
+    const std::string typed = args.option("--place");
+    const std::string unknown = "unknown place (a city of China, as 乌鲁木齐 or 乌鲁木齐市): ";
+    std::string name;
+    if (!argToGbk(typed, name)) return badInput(unknown, "\"" + typed + "\"");
+    refdata::NameDb db;
+    if (!openReference(args, db)) return 1;
+    const std::vector<birthchart::Place> places = birthchart::loadPlaces(db);
+    db.close();
+    const birthchart::Place* found = birthchart::findPlace(places, name);
+    if (!found) return badInput(unknown, "\"" + typed + "\"");
+    place = birthchart::ChartPlace{found->name, found->longitude};
+    return 0;
+}
+
+std::string clockText(const BirthMoment& m) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", m.hour, m.minute);
+    return buf;
+}
+
 int runChart(const Args& args) {
-    if (args.positional.size() != 2) return badInput("usage: chart YYYY-MM-DD HH");
+    if (args.positional.size() != 2) return badInput(kChartUsage);
     BirthMoment moment;
     if (!parseDate(args.positional[0], moment)) return badInput("not a date: ", args.positional[0]);
     if (!allDigits(args.positional[1], 2) || std::stoi(args.positional[1]) > 23)
         return badInput("not an hour 0..23: ", args.positional[1]);
     moment.hour = std::stoi(args.positional[1]);
-    if (!birthchart::isSupported(moment)) return badInput(std::string("the date is ") + kRangeMessage + ": ", args.positional[0]);
+    const bool minuteGiven = args.has("--minute");
+    if (minuteGiven) {
+        const std::string minute = args.option("--minute");
+        if (!allDigits(minute, 2) || std::stoi(minute) > 59) return badInput("not a minute 0..59: ", minute);
+        moment.minute = std::stoi(minute);
+    }
+    if (!birthchart::isSupported(moment))
+        return badInput(std::string("the date is ") + kRangeMessage + ": ", args.positional[0]);
+    std::optional<birthchart::ChartPlace> place;
+    if (int status = readPlace(args, place)) return status;
 
-    const auto chart = birthchart::buildBirthChart(text::fromNumber(moment.year), text::fromNumber(moment.month),
-                                                   text::fromNumber(moment.day), text::fromNumber(moment.hour));
+    const birthchart::ChartRequest request{text::fromNumber(moment.year),
+                                           text::fromNumber(moment.month),
+                                           text::fromNumber(moment.day),
+                                           text::fromNumber(moment.hour),
+                                           minuteGiven ? text::fromNumber(moment.minute) : std::string(),
+                                           place};
+    const auto chart = birthchart::buildBirthChart(request);
+    if (!chart.castMoment)
+        return badInput(std::string("the true solar time falls ") + kRangeMessage + ": ", args.positional[0]);
     if (!args.json) {
         printGbk(text::replaceAll(chart.text, "\r\n", "\n"));
         std::printf("\n");
         return 0;
     }
-    const auto p = birthchart::fourPillarsOf(moment);
-    const auto lunar = birthchart::lunarDateOf(moment);
+    const BirthMoment cast = *chart.castMoment;
+    const auto p = birthchart::fourPillarsOf(cast);
+    const auto lunar = birthchart::lunarDateOf(cast);
     const birthchart::SexagenaryIndex pillars[] = {p.year, p.month, p.day, p.hour};
     std::vector<std::string> names, nayin;
     for (auto index : pillars) {
@@ -63,6 +117,7 @@ int runChart(const Args& args) {
         nayin.push_back(birthchart::nayinOf(index));
     }
     std::string out = "{\"pillars\":" + jsonStrings(names);
+    if (chart.trueSolar) out += ",\"true_solar\":\"" + clockText(*chart.trueSolar) + "\"";
     out += ",\"lunar\":{\"year\":" + std::to_string(lunar->year) + ",\"month\":" + std::to_string(lunar->month) +
            ",\"day\":" + std::to_string(lunar->day) + ",\"leap\":" + (lunar->leap ? "true" : "false") + "}";
     out += ",\"elements\":" + jsonString(chart.elementPairs) + ",\"missing\":" + jsonString(chart.missing);
@@ -98,7 +153,8 @@ int runChartDump(const Args& args) {
     BirthMoment date, last;
     if (args.positional.size() != 2 || !parseDate(args.positional[0], date) || !parseDate(args.positional[1], last))
         return badInput("usage: chart-dump FROM TO [--term-hours] (dates YYYY-MM-DD)");
-    if (!birthchart::isSupported(date) || !birthchart::isSupported(last)) return badInput(std::string("dates ") + kRangeMessage);
+    if (!birthchart::isSupported(date) || !birthchart::isSupported(last))
+        return badInput(std::string("dates ") + kRangeMessage);
     const bool hours = args.has("--term-hours");
     std::string out;
     for (;;) {
@@ -131,8 +187,12 @@ int runChartDump(const Args& args) {
 
 }  // namespace
 
-static CommandRegistrar chartDumpCommand("chart-dump", "FROM TO [--term-hours]   (testing) lunar dates or term-day pillars in bulk",
+static CommandRegistrar chartDumpCommand("chart-dump",
+                                         "FROM TO [--term-hours]   (testing) lunar dates or term-day pillars in bulk",
                                          runChartDump);
-static CommandRegistrar chartCommand("chart", "YYYY-MM-DD HH   the birth chart: pillars, elements, nayin, zodiac advice", runChart);
+static CommandRegistrar chartCommand("chart",
+                                     "YYYY-MM-DD HH [--minute M] [--place NAME | --longitude DEG]   the birth chart: "
+                                     "pillars, elements, nayin, zodiac advice; with a place by true solar time",
+                                     runChart);
 
 }  // namespace nuvelo::cli

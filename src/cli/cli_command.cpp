@@ -11,9 +11,9 @@
 namespace nuvelo::cli {
 
 namespace {
-const std::set<std::string> kValueOptions = {"--db",     "--surname", "--sex",    "--length", "--chars",
-                                             "--given",  "--style",   "--second", "--third",  "--filter",
-                                             "--seed",   "-o",        "--out",    "--limit", "--quality"};
+const std::set<std::string> kValueOptions = {"--db",      "--surname", "--sex",   "--length", "--chars",  "--given",
+                                             "--style",   "--second",  "--third", "--filter", "--seed",   "-o",
+                                             "--out",     "--limit",   "--minute", "--place", "--longitude", "--quality"};
 const std::set<std::string> kFlags = {"--term-hours"};
 }
 

@@ -7,9 +7,16 @@ constexpr int kPoints[6] = {5, 30, 20, 20, 10, 15};
 constexpr int kSharePercent[6] = {0, 100, 100, 85, 60, 30};
 }  // namespace
 
+std::array<ScoreItem, 6> scoreItemsOf(const LuckList& luck) {
+    std::array<ScoreItem, 6> items{};
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = ScoreItem{kPoints[i], kPoints[i] * kSharePercent[static_cast<int>(luck[i])]};
+    return items;
+}
+
 int scoreHundredths(const LuckList& luck) {
     int sum = 0;
-    for (int i = 0; i < 6; ++i) sum += kPoints[i] * kSharePercent[static_cast<int>(luck[static_cast<std::size_t>(i)])];
+    for (const ScoreItem& item : scoreItemsOf(luck)) sum += item.earnedHundredths;
     return sum;
 }
 

@@ -19,7 +19,7 @@ struct LoadResult {
 extern const char* const kOpenMemoryFailed;  // "打开内存数据库失败！"
 extern const char* const kAttachFailed;      // "将磁盘数据库附加到内存数据库失败！"
 
-// Opens `db` in memory, creates the nine tables, copies every table of the
+// Opens `db` in memory, creates the ten tables, copies every table of the
 // file at `dbPath` (UTF-8 path) in one transaction, detaches the file and
 // builds the lookup indexes. On failure `db` is left closed (except when the
 // in-memory open itself failed), the message is passed to `sink` once and

@@ -16,6 +16,7 @@ const char* const kUnfortunateTable = "NV_谐音";
 const char* const kClassicsTable = "NV_古诗词";
 const char* const kSourceIndexTable = "NV_出处索引";
 const char* const kUnfitCharTable = "NV_不宜字";
+const char* const kPlaceTable = "NV_Place";
 
 namespace {
 
@@ -65,6 +66,10 @@ std::vector<TableSchema> buildTables() {
                  {integer("Id"), varchar("书", 10), varchar("作者", 20), varchar("标题", 60), varchar("内容", 8000)}});
     t.push_back({kSourceIndexTable, {varchar("字", 2), varchar("诗", 800000)}});
     t.push_back({kUnfitCharTable, {varchar("字", 2), varchar("原因", 20)}});
+    // Birthplaces: 经度 and 纬度 in millionths of a degree east and north.
+    t.push_back({kPlaceTable,
+                 {integer("Id"), varchar("省份", 10), varchar("城市", 20), varchar("简称", 10), integer("经度"),
+                  integer("纬度"), integer("代码")}});
     return t;
 }
 

@@ -19,7 +19,7 @@ struct TableSchema {
 
 // The tables in load order: NV_CNWord, NV_三才配置, NV_八一灵动数,
 // NV_EName, NV_Poet, NV_全唐诗, NV_育儿百科, NV_算命风水, NV_百家姓, then
-// NV_规范汉字, NV_谐音, NV_古诗词, NV_出处索引, NV_不宜字.
+// NV_Place and NV_规范汉字, NV_谐音, NV_古诗词, NV_出处索引, NV_不宜字.
 const std::vector<TableSchema>& referenceTables();
 
 // Table names, GBK.
@@ -32,7 +32,8 @@ extern const char* const kPoemTable;      // NV_全唐诗
 extern const char* const kParentingTable; // NV_育儿百科
 extern const char* const kFortuneTable;   // NV_算命风水
 extern const char* const kSurnameTable;   // NV_百家姓
-// Tables of our own beyond the nine, for the quality of a name.
+// Tables of our own beyond the nine: birthplaces, then the quality of a name.
+extern const char* const kPlaceTable;         // NV_Place
 extern const char* const kStandardCharTable;  // NV_规范汉字: 汉字, 等级 (1, 2, 3)
 extern const char* const kUnfortunateTable;   // NV_谐音: 词, 读音 (tone numbers), 说明
 extern const char* const kClassicsTable;      // NV_古诗词: Id, 书, 作者, 标题, 内容

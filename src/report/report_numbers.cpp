@@ -53,6 +53,7 @@ NameReportResult reportNumbers(refdata::NameDb& db, const std::string& surname, 
     numerology::LuckList list;
     for (std::size_t i = 0; i < 6; ++i) list[i] = numerology::gradeOf(r.luckWords[i]);
     r.scoreHundredths = numerology::scoreHundredths(list);
+    r.scoreItems = numerology::scoreItemsOf(list);
     r.score = r.scoreHundredths / 100;
     return r;
 }

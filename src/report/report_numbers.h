@@ -39,6 +39,7 @@ struct NameReportResult {
     std::array<std::string, 6> luckWords;  // 天 人 地 总 外 三才
     int scoreHundredths = 0;
     int score = 0;          // integer part
+    std::array<numerology::ScoreItem, 6> scoreItems{};  // 天 人 地 总 外 三才: possible and earned
 };
 
 // Computes the report's numbers for surname + given (GBK).

@@ -55,6 +55,30 @@ TEST(Score, WorkedValues) {
     EXPECT_EQ(bestScoreWithTian(G::Other), 95);
 }
 
+// The score chart's numbers: each item's points possible and earned.
+TEST(Score, ItemsAddUpToTheScore) {
+    using G = LuckGrade;
+    struct Case {
+        LuckList luck;
+        std::array<int, 6> earned;  // hundredths, 天 人 地 总 外 三才
+    } cases[] = {
+        {{G::DaJi, G::Ji, G::DaJi, G::Ji, G::Ji, G::DaJi}, {500, 3000, 2000, 2000, 1000, 1500}},
+        {{G::DaJi, G::Ji, G::Zhong, G::Xiong, G::DaXiong, G::Other}, {500, 3000, 1700, 1200, 300, 0}},
+        {{G::Zhong, G::Zhong, G::Zhong, G::Zhong, G::Zhong, G::Zhong}, {425, 2550, 1700, 1700, 850, 1275}},
+        {{G::Other, G::Other, G::Other, G::Other, G::Other, G::Other}, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const auto items = scoreItemsOf(c.luck);
+        int sum = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(items[i].possible, (std::array<int, 6>{5, 30, 20, 20, 10, 15})[i]);
+            EXPECT_EQ(items[i].earnedHundredths, c.earned[i]) << i;
+            sum += items[i].earnedHundredths;
+        }
+        EXPECT_EQ(sum, scoreHundredths(c.luck));
+    }
+}
+
 TEST(EvaluateName, LooksEverythingUpInOrder) {
     fixtures::FixtureDb fixture;
     fixture.addAllLuck("吉");

@@ -26,7 +26,7 @@ public:
 
     // Copies `sourceDb` to <home>/data/namedata.db. False when it cannot.
     bool installReferenceDb(const QString& sourceDb);
-    // Writes <home>/data/namedata.db with the nine reference tables, empty.
+    // Writes <home>/data/namedata.db with the ten reference tables, empty.
     bool installEmptyReferenceDb();
     void removeReferenceDb();
 

@@ -14,8 +14,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/element_chart.h"
 #include "app/nuvelo_main.h"
 #include "birthchart/birth_chart.h"
+#include "birthchart/pillar_readings.h"
 #include "gui_test_support.h"
 #include "platform/gbk_qstring.h"
 #include "platform/message_box.h"
@@ -51,9 +53,7 @@ private slots:
         nuvelo::platform::clearRecordedMessages();
         QVERIFY(window_.open(false));
     }
-    void cleanup() {
-        window_.close();
-    }
+    void cleanup() { window_.close(); }
 
     void startStateOfTheWindow() {
         QCOMPARE(window_->objectName(), QStringLiteral("NuveloMain"));
@@ -112,6 +112,50 @@ private slots:
         expectChart("1999", "12", "31", "23");
     }
 
+    // With 按真太阳时排盘 the chart follows the minute and the birthplace;
+    // before the place lists are filled a typed longitude serves.
+    void trueSolarChartTakesTheMinuteAndTheTypedLongitude() {
+        auto* chart = findNamed<nuvelo::app::ElementChart>(window_.get(), "八字五行图");
+        QVERIFY(chart);
+        const auto startup = nuvelo::birthchart::buildBirthChart("2013", "1", "1", "0");
+        QCOMPARE(chart->counts(), nuvelo::birthchart::elementCountsOf(startup.elementPairs));
+        QVERIFY(chart->isCast());
+        QVERIFY(!findNamed<QCheckBox>(window_.get(), "选择框_真太阳时")->isChecked());
+
+        window_->onToolbarItem(2);
+        findNamed<QRadioButton>(window_.get(), "单选框_自定义日期")->setChecked(true);
+        const char* const lists[5][2] = {{"组合框_八字年份", "2024"},
+                                         {"组合框_八字月份", "6"},
+                                         {"组合框_八字日子", "1"},
+                                         {"组合框_八字时间", "10"},
+                                         {"组合框_八字分钟", "30"}};
+        for (const auto& [name, value] : lists)
+            findNamed<QComboBox>(window_.get(), QString::fromUtf8(name))->setCurrentText(QString::fromUtf8(value));
+        auto* text = findNamed<QPlainTextEdit>(window_.get(), "编辑框_八字信息");
+
+        // Checked without a longitude: a message, the chart stays.
+        findNamed<QCheckBox>(window_.get(), "选择框_真太阳时")->setChecked(true);
+        const QString before = text->toPlainText();
+        QTest::mouseClick(findNamed<QWidget>(window_.get(), "按钮_八字查询"), Qt::LeftButton);
+        QCOMPARE(nuvelo::platform::recordedMessages().size(), 1);
+        QCOMPARE(text->toPlainText(), before);
+
+        findNamed<QLineEdit>(window_.get(), "编辑框_八字经度")->setText(QStringLiteral("87.617733"));
+        QTest::mouseClick(findNamed<QWidget>(window_.get(), "按钮_八字查询"), Qt::LeftButton);
+        const auto expected = nuvelo::birthchart::buildBirthChart(
+            {"2024", "6", "1", "10", "30", nuvelo::birthchart::ChartPlace{"", 87.617733}});
+        QCOMPARE(text->toPlainText(), nuvelo::platform::fromGbk(expected.text).replace("\r\n", "\n"));
+        QVERIFY(text->toPlainText().contains(QStringLiteral("真太阳时：2024年6月1日8时22分")));
+        QCOMPARE(chart->counts(), nuvelo::birthchart::elementCountsOf(expected.elementPairs));
+
+        // Unchecked: the hour alone by Beijing time, as before.
+        findNamed<QCheckBox>(window_.get(), "选择框_真太阳时")->setChecked(false);
+        QTest::mouseClick(findNamed<QWidget>(window_.get(), "按钮_八字查询"), Qt::LeftButton);
+        QCOMPARE(text->toPlainText(),
+                 nuvelo::platform::fromGbk(nuvelo::birthchart::buildBirthChart("2024", "6", "1", "10").text)
+                     .replace("\r\n", "\n"));
+    }
+
     void scoringToolbarTwiceKeepsOneSetOfDates() {
         findNamed<QLineEdit>(window_.get(), "编辑框_姓氏")->setText("欧阳");
         QToolButton* scoring = toolbarButton(window_.get(), "工具条1", "姓名评分");
@@ -139,11 +183,12 @@ private slots:
         findNamed<QComboBox>(window_.get(), "组合框_日子")->setCurrentText("6");
         findNamed<QComboBox>(window_.get(), "组合框_时间")->setCurrentText("7");
         QTest::mouseClick(chart, Qt::LeftButton);
-        QCOMPARE(findNamed<QLabel>(window_.get(), "透明标签_起名日期")->text(), QStringLiteral("2001年5月6日7时"));
+        QCOMPARE(findNamed<QLabel>(window_.get(), "透明标签_起名日期")->text(), QStringLiteral("2001年5月6日7时0分"));
         checkDateLists(window_.get(), {{"组合框_八字年份", 61, "2013"},
                                        {"组合框_八字月份", 12, "1"},
                                        {"组合框_八字日子", 31, "1"},
-                                       {"组合框_八字时间", 24, "0"}});
+                                       {"组合框_八字时间", 24, "0"},
+                                       {"组合框_八字分钟", 60, "0"}});
         QCOMPARE(window_->pages()->currentIndex(), 6);
     }
 

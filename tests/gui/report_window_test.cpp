@@ -10,6 +10,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
 #include <QtTest>
 #include <memory>
 
@@ -17,9 +20,11 @@
 #include "app/nuvelo_conten.h"
 #include "app/nuvelo_main.h"
 #include "app/nuvelo_word.h"
+#include "app/score_chart.h"
 #include "gui_test_support.h"
 #include "platform/gbk_qstring.h"
 #include "platform/message_box.h"
+#include "report/report_numbers.h"
 #include "settings/program_paths.h"
 
 using nuvelo::app::NameListModel;
@@ -74,9 +79,7 @@ private slots:
         if (!env_->installReferenceDb(QStringLiteral(NUVELO_TEST_DB))) QSKIP("no reference database");
         QVERIFY(window_.open());
     }
-    void cleanupTestCase() {
-        window_.close();
-    }
+    void cleanupTestCase() { window_.close(); }
 
     void generatedNameOpensTabsAndFilesOneRecord() {
         findNamed<QLineEdit>(window_.get(), "编辑框_姓氏")->setText(QStringLiteral("张"));
@@ -110,6 +113,34 @@ private slots:
                                           QStringLiteral("明"), QStringLiteral("轩"), QStringLiteral("姓氏起源")}));
         QCOMPARE(records()->count(), 2);
         QCOMPARE(fromGbk(records()->cellText(1, 1)), QStringLiteral("欧阳\r\n明轩"));
+    }
+
+    // Page 0 ends with the chart of the six score items, an image of the
+    // page's own document, so it prints with the page.
+    void scoreChartEndsTheReportAndPrints() {
+        NuveloConten* report = reportWindow();
+        QVERIFY(report);
+        report->tabs()->setCurrentIndex(0);
+        QTextDocument* document = report->browser(0)->document();
+        const QUrl name(QString::fromLatin1(nuvelo::app::kScoreChartResource));
+        const QImage chart = document->resource(QTextDocument::ImageResource, name).value<QImage>();
+        QCOMPARE(chart.width(), 560);
+        QTextCursor last(document);
+        last.movePosition(QTextCursor::End);
+        QCOMPARE(last.charFormat().toImageFormat().name(), name.toString());
+        // The chart holds the numbers the core gave this name.
+        const auto numbers = nuvelo::report::reportNumbers(window_.context().db, toGbk(QStringLiteral("欧阳")),
+                                                           toGbk(QStringLiteral("明轩")));
+        QCOMPARE(chart, nuvelo::app::scoreChartImage(numbers.scoreItems, 560));
+
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("report.pdf"));
+        NuveloConten::setPrintTarget(pdf);
+        report->toolbarItem(8)->trigger();
+        NuveloConten::setPrintTarget(QString());
+        QFile printed(pdf);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QVERIFY(printed.readAll().contains("/Subtype /Image"));
     }
 
     void choosingAPageReloadsItsFile() {
@@ -178,7 +209,8 @@ private slots:
         QTest::newRow("no surname") << QStringLiteral("") << QStringLiteral("伟") << QStringLiteral("请输入姓氏");
         QTest::newRow("blank surname") << QStringLiteral("  ") << QStringLiteral("伟") << QStringLiteral("请输入姓氏");
         QTest::newRow("no given name") << QStringLiteral("王") << QStringLiteral("") << QStringLiteral("请输入名字");
-        QTest::newRow("blank given name") << QStringLiteral("王") << QStringLiteral(" ") << QStringLiteral("请输入名字");
+        QTest::newRow("blank given name")
+            << QStringLiteral("王") << QStringLiteral(" ") << QStringLiteral("请输入名字");
     }
     void blankScoringInputIsRefused() {
         QFETCH(QString, surname);
