@@ -183,6 +183,11 @@ private:
     // Adds what the loaded data holds to the introduction and the poetry
     // mode's status text.
     void showReadingCounts(const reader::ReadingCounts& counts);
+    // The name-quality boxes of page 0 (high score) or 1 (super-auspicious)
+    // as one row; the two pages' boxes follow each other.
+    QWidget* makeQualityBoxes(int page);
+    quality::QualityFilters qualityFilters() const;
+    void setQualityFilters(const quality::QualityFilters& filters);
     // Fills the birthplace lists of page 0 and the birth-chart page.
     void showPlaces(const std::vector<birthchart::Place>& places);
     void openDictionary();
@@ -199,6 +204,7 @@ private:
     // Page 0: baby information and modes.
     QLineEdit* surnameEdit_ = nullptr;
     QLabel* introLabel_ = nullptr;  // page 0
+    std::array<std::array<QCheckBox*, 3>, 2> qualityBoxes_{};  // high-score page, super-auspicious page
     QString poetryStatus_;          // from the loaded data; empty before
     QLineEdit* englishSurnameEdit_ = nullptr;  // page 5
     QLineEdit* englishGivenEdit_ = nullptr;

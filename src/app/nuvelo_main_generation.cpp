@@ -69,7 +69,9 @@ NameListView* NuveloMain::listOf(ListId list) const {
 }
 
 generation::RunInputs NuveloMain::currentInputs(Mode mode) const {
-    return readRunInputs(this, mode, generationChar_, poemBoxStates());
+    generation::RunInputs in = readRunInputs(this, mode, generationChar_, poemBoxStates());
+    in.quality = qualityFilters();
+    return in;
 }
 
 void NuveloMain::startRun(Mode mode) {

@@ -85,6 +85,11 @@ void NuveloMain::restoreSettings() {
     setTextOf(edit(this, "编辑框_组合的字"), saved.combination);
     setTextOf(edit(this, "编辑框_英文名字"), saved.englishGiven);
     setTextOf(scoreGivenEdit_, saved.scoringGiven);
+    quality::QualityFilters filters;
+    filters.registrable = saved.onlyStandard;
+    filters.meaning = saved.avoidUnfortunate;
+    filters.sound = saved.varyTones;
+    setQualityFilters(filters);
 
     std::vector<NameListRow> rows;
     rows.reserve(saved.records.size());
@@ -107,6 +112,10 @@ void NuveloMain::saveSettings() {
     inputs.combination = platform::toGbk(textOf(edit(this, "编辑框_组合的字")));
     inputs.englishGiven = platform::toGbk(textOf(edit(this, "编辑框_英文名字")));
     inputs.scoringGiven = platform::toGbk(textOf(scoreGivenEdit_));
+    const quality::QualityFilters filters = qualityFilters();
+    inputs.onlyStandard = filters.registrable;
+    inputs.avoidUnfortunate = filters.meaning;
+    inputs.varyTones = filters.sound;
     const NameListModel* records = recordList_->listModel();
     inputs.records.reserve(static_cast<std::size_t>(records->count()));
     for (int row = 0; row < records->count(); ++row) {

@@ -13,6 +13,7 @@ QWidget* NuveloMain::buildHighScorePage() {
     auto* layout = new QVBoxLayout(page);
     highScoreList_ = makeNameList(QStringLiteral("超级列表框_高分起名"));
     layout->addWidget(listGroup(QStringLiteral("分组框3"), highScoreList_, nameListCaption()), 1);
+    layout->addWidget(makeQualityBoxes(0));
     auto* buttons = new QHBoxLayout;
     QPushButton* pause = makeButton(QStringLiteral("按钮_高分暂停"), QStringLiteral("暂停"));
     pause->setEnabled(false);  // enabled while a run lists

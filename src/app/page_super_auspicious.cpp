@@ -92,6 +92,7 @@ QWidget* NuveloMain::buildSuperAuspiciousPage() {
 
     superList_ = makeNameList(QStringLiteral("超级列表框_超吉起名"));
     layout->addWidget(listGroup(QStringLiteral("分组框17"), superList_, nameListCaption()), 1);
+    layout->addWidget(makeQualityBoxes(1));
 
     auto* buttons = new QHBoxLayout;
     QPushButton* generate = makeButton(QStringLiteral("按钮_超吉生成"), QStringLiteral("生成"));

@@ -69,6 +69,9 @@ SavedInputs loadSavedInputs(const std::string& path) {
     s.englishGiven = ini.value(kSection, "英文名字");
     s.scoringGiven = ini.value(kSection, "评分名字");
     s.records = parseRecords(ini.value(kSection, "名字记录"));
+    s.onlyStandard = ini.value(kSection, "只用规范汉字") == "1";
+    s.avoidUnfortunate = ini.value(kSection, "避开不雅谐音和字义") == "1";
+    s.varyTones = ini.value(kSection, "声调不全相同") == "1";
     return s;
 }
 
@@ -82,6 +85,9 @@ bool saveSavedInputs(const std::string& path, const SavedInputs& s) {
     ini.setValue(kSection, "英文名字", s.englishGiven);
     ini.setValue(kSection, "评分名字", s.scoringGiven);
     ini.setValue(kSection, "名字记录", serializeRecords(s.records));
+    ini.setValue(kSection, "只用规范汉字", s.onlyStandard ? "1" : "0");
+    ini.setValue(kSection, "避开不雅谐音和字义", s.avoidUnfortunate ? "1" : "0");
+    ini.setValue(kSection, "声调不全相同", s.varyTones ? "1" : "0");
     return ini.save(path);
 }
 

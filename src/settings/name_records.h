@@ -42,11 +42,14 @@ struct SavedInputs {
     std::string englishGiven;      // 英文名字
     std::string scoringGiven;      // 评分名字
     std::vector<NameRecord> records;  // 名字记录
+    bool onlyStandard = false;     // 只用规范汉字
+    bool avoidUnfortunate = false; // 避开不雅谐音和字义
+    bool varyTones = false;        // 声调不全相同
 };
 
-// Reads the seven keys of section 设置 (missing keys: empty values).
+// Reads the keys of section 设置 (missing keys: empty values, boxes unticked).
 SavedInputs loadSavedInputs(const std::string& path);
-// Writes the seven keys in order; false when the file cannot be written
+// Writes the keys in order; false when the file cannot be written
 // (the earlier file then stays as it was).
 bool saveSavedInputs(const std::string& path, const SavedInputs& inputs);
 

@@ -96,6 +96,17 @@ TEST(SavedInputs, RestoreRulesAndLongLists) {
     SavedInputs back = loadSavedInputs(path);
     EXPECT_EQ(back.records, big.records);
     EXPECT_EQ(back.surname, "李");
+    EXPECT_FALSE(back.onlyStandard || back.avoidUnfortunate || back.varyTones);  // unticked unless saved
+
+    // The name-quality boxes come back as they were saved.
+    SavedInputs ticked;
+    ticked.onlyStandard = ticked.varyTones = true;
+    ASSERT_TRUE(saveSavedInputs(path, ticked));
+    const SavedInputs again = loadSavedInputs(path);
+    EXPECT_TRUE(again.onlyStandard);
+    EXPECT_FALSE(again.avoidUnfortunate);
+    EXPECT_TRUE(again.varyTones);
+    ASSERT_TRUE(saveSavedInputs(path, big));
 
     // an unwritable folder: the save fails and the earlier file stays intact
     chmod((dir + "/nuvelo").c_str(), 0500);

@@ -1,16 +1,21 @@
 // Generation runs from the main window, offscreen, on the real reference
 // database: the high-score list fills, pauses, continues and restarts
 // without rows of an earlier run.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
 #include "app/name_list_view.h"
 #include "generation/candidate_pools.h"
+#include "quality/name_judge.h"
+#include "refdata/reference_load.h"
 #include "text/gbk.h"
 #include "app/nuvelo_main.h"
 #include "app/nuvelo_waiting.h"
@@ -157,6 +162,32 @@ private slots:
                 QVERIFY2(nuvelo::text::contains(boys, given.substr(i, 2)), given.c_str());
         }
         QVERIFY(!button("按钮_高分暂停")->isEnabled());
+    }
+
+    // The quality boxes of the two pages follow each other, and a ticked
+    // box keeps every listed name to it: here each name's tones differ.
+    void qualityBoxesFilterTheList() {
+        auto* high = findNamed<QCheckBox>(window_.get(), "选择框_声调不全相同_高分");
+        auto* super = findNamed<QCheckBox>(window_.get(), "选择框_声调不全相同_超吉");
+        QVERIFY(high && super);
+        QVERIFY(!high->isChecked() && !super->isChecked());
+        super->setChecked(true);
+        QVERIFY(high->isChecked());
+        QVERIFY(QMetaObject::invokeMethod(window_.get(), "onHighScoreAgain", Qt::DirectConnection));
+        QTRY_VERIFY_WITH_TIMEOUT(window_->finishedRuns() > ended_, 60000);
+        ended_ = window_->finishedRuns();
+        checkFinishedList();
+        nuvelo::refdata::NameDb db;
+        QVERIFY(nuvelo::refdata::loadReferenceData(db, NUVELO_TEST_DB).ok);
+        nuvelo::quality::NameJudge judge(db);
+        for (int r = 0; r < highScore()->count(); ++r) {
+            const std::string name = highScore()->cellText(r, 1);
+            const std::vector<int> tones = judge.judge(name.substr(0, 2), name.substr(2), false).tones;
+            QVERIFY2(std::adjacent_find(tones.begin(), tones.end(), std::not_equal_to<>()) != tones.end(),
+                     name.c_str());
+        }
+        high->setChecked(false);
+        QVERIFY(!super->isChecked());
     }
 
     void againDuringARunLeavesNoOldRow() {
