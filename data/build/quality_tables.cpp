@@ -12,8 +12,10 @@
 // NV_出处索引 (字, 诗): for every character, the poems that hold it, as
 //   references in the order sources are offered: 诗经 and 楚辞 (their Id),
 //   then the Tang poems (kTangBase + NV_全唐诗 Id), then 宋词
-//   (kSongBase + Id); written as ascending deltas in decimal, joined by ",".
+//   (kSongBase + Id); ascending, each written as six hexadecimal digits
+//   without separators, so a reader can search a long list without parsing it.
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -180,14 +182,15 @@ bool writeClassicsAndIndex(BuildContext& ctx, std::string& error) {
     const std::string indexTable = text::toUtf8(refdata::kSourceIndexTable);
     std::size_t refs = 0;
     for (const auto& [character, list] : postings) {
-        std::string deltas;
-        int last = 0;
+        std::string packed;
+        packed.reserve(list.size() * 6);
+        char digits[8];
         for (int ref : list) {
-            deltas += (deltas.empty() ? "" : ",") + std::to_string(ref - last);
-            last = ref;
+            std::snprintf(digits, sizeof digits, "%06x", static_cast<unsigned>(ref));
+            packed += digits;
         }
         refs += list.size();
-        if (!insertRow(ctx, indexTable, {character, deltas}, error)) return false;
+        if (!insertRow(ctx, indexTable, {character, packed}, error)) return false;
     }
     std::printf("NV_古诗词: 诗经 %d, 楚辞 %d, 宋词 %d; NV_出处索引: %zu characters, %zu references (with %d Tang poems)\n",
                 perBook["诗经"], perBook["楚辞"], perBook["宋词"], postings.size(), refs, tang);

@@ -1,6 +1,7 @@
 #include "quality/classic_sources.h"
 
 #include <algorithm>
+#include <map>
 
 #include "refdata/reference_schema.h"
 #include "text/gbk.h"
@@ -12,45 +13,81 @@ namespace {
 // from kTangBase, 宋词 from kSongBase (the builder writes them so).
 constexpr int kTangBase = 100000;
 constexpr int kSongBase = 200000;
-constexpr std::size_t kMostPoemsRead = 400;  // bounds a lookup of two very common characters
+constexpr std::size_t kMostPoemsRead = 80;  // bounds a lookup of two very common characters
 
-std::vector<int> postingsOf(refdata::NameDb& db, const std::string& character) {
-    std::vector<int> refs;
+// The index holds each character's poems as six hex digits a reference,
+// ascending.
+constexpr std::size_t kRefWidth = 6;
+
+std::string postingsOf(refdata::NameDb& db, const std::string& character) {
     refdata::Statement st = db.query("select * from NV_出处索引 where 字=?", {character});
-    if (st.hasRow()) {
-        const std::string deltas = db.columnText(st, refdata::source_index_col::kPoems);
-        int value = 0, ref = 0;
-        for (char c : deltas) {
-            if (c == ',') {
-                refs.push_back(ref += value);
-                value = 0;
-            } else if (c >= '0' && c <= '9') {
-                value = value * 10 + (c - '0');
-            }
-        }
-        if (!deltas.empty()) refs.push_back(ref + value);
-    }
+    std::string packed = st.hasRow() ? db.columnText(st, refdata::source_index_col::kPoems) : std::string();
     db.finalize(st);
-    return refs;
+    return packed;
 }
 
-ClassicSource poemOf(refdata::NameDb& db, int ref) {
-    ClassicSource poem;
-    if (ref >= kTangBase && ref < kSongBase) {
-        // The Tang table is loaded in Id order, so its rowid is its Id.
-        refdata::Statement st = db.query("select 标题, 作者, 内容 from NV_全唐诗 where rowid=?",
-                                         {std::to_string(ref - kTangBase)});
-        if (st.hasRow()) poem = {"全唐诗", db.columnText(st, 0), db.columnText(st, 1), db.columnText(st, 2)};
-        db.finalize(st);
-        return poem;
+int refAt(const std::string& packed, std::size_t i) {
+    int ref = 0;
+    for (std::size_t k = i * kRefWidth; k < (i + 1) * kRefWidth; ++k) {
+        const char c = packed[k];
+        ref = ref * 16 + (c >= 'a' ? c - 'a' + 10 : c - '0');
     }
-    const int id = ref >= kSongBase ? ref - kSongBase : ref;
-    refdata::Statement st = db.query("select * from NV_古诗词 where rowid=?", {std::to_string(id)});
-    if (st.hasRow())
-        poem = {db.columnText(st, refdata::classics_col::kBook), db.columnText(st, refdata::classics_col::kTitle),
-                db.columnText(st, refdata::classics_col::kAuthor), db.columnText(st, refdata::classics_col::kText)};
-    db.finalize(st);
-    return poem;
+    return ref;
+}
+
+// The references of `small` that `large` holds too, in order, at most
+// `most`: each one searched in `large` without reading all of it.
+std::vector<int> common(const std::string& small, const std::string& large, std::size_t most) {
+    std::vector<int> both;
+    const std::size_t n = large.size() / kRefWidth;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < small.size() / kRefWidth && both.size() < most; ++i) {
+        const int ref = refAt(small, i);
+        std::size_t lo = from, hi = n;
+        while (lo < hi) {
+            const std::size_t mid = (lo + hi) / 2;
+            if (refAt(large, mid) < ref) lo = mid + 1;
+            else hi = mid;
+        }
+        from = lo;
+        if (lo < n && refAt(large, lo) == ref) both.push_back(ref);
+    }
+    return both;
+}
+
+// The poems of `refs`, read with one statement per table.
+std::map<int, ClassicSource> poemsOf(refdata::NameDb& db, const std::vector<int>& refs) {
+    std::map<int, ClassicSource> poems;
+    std::vector<std::string> tang, classics;
+    for (int ref : refs)
+        (ref >= kTangBase && ref < kSongBase ? tang : classics)
+            .push_back(std::to_string(ref >= kSongBase ? ref - kSongBase : ref >= kTangBase ? ref - kTangBase : ref));
+    auto inList = [](std::size_t n) {
+        std::string marks;
+        for (std::size_t i = 0; i < n; ++i) marks += i ? ",?" : "?";
+        return "(" + marks + ")";
+    };
+    if (!tang.empty()) {
+        // The Tang table is loaded in Id order, so its rowid is its Id.
+        refdata::Statement st =
+            db.query("select rowid, 标题, 作者, 内容 from NV_全唐诗 where rowid in " + inList(tang.size()), tang);
+        for (bool row = st.hasRow(); row; row = db.nextRow(st))
+            poems[kTangBase + db.columnInt(st, 0)] = {"全唐诗", db.columnText(st, 1), db.columnText(st, 2),
+                                                       db.columnText(st, 3)};
+        db.finalize(st);
+    }
+    if (!classics.empty()) {
+        refdata::Statement st = db.query("select rowid, * from NV_古诗词 where rowid in " + inList(classics.size()), classics);
+        for (bool row = st.hasRow(); row; row = db.nextRow(st)) {
+            const int id = db.columnInt(st, 0);
+            const std::string book = db.columnText(st, 1 + refdata::classics_col::kBook);
+            poems[book == "宋词" ? kSongBase + id : id] = {book, db.columnText(st, 1 + refdata::classics_col::kTitle),
+                                                           db.columnText(st, 1 + refdata::classics_col::kAuthor),
+                                                           db.columnText(st, 1 + refdata::classics_col::kText)};
+        }
+        db.finalize(st);
+    }
+    return poems;
 }
 
 bool endsSentence(const std::string& c) { return c == "。" || c == "？" || c == "！"; }
@@ -62,17 +99,31 @@ std::vector<ClassicSource> classicSources(refdata::NameDb& db, const std::string
     const std::vector<std::string> chars = text::splitChars(given);
     std::vector<ClassicSource> inClause, inSentence;
     if (chars.empty() || chars.size() > 2 || limit == 0) return {};
-    std::vector<int> refs = postingsOf(db, chars[0]);
+    const std::string first = postingsOf(db, chars[0]);
+    std::vector<int> refs;
     if (chars.size() == 2 && chars[1] != chars[0]) {
-        const std::vector<int> other = postingsOf(db, chars[1]);
-        std::vector<int> both;
-        std::set_intersection(refs.begin(), refs.end(), other.begin(), other.end(), std::back_inserter(both));
-        refs.swap(both);
+        const std::string second = postingsOf(db, chars[1]);
+        refs = first.size() <= second.size() ? common(first, second, kMostPoemsRead)
+                                              : common(second, first, kMostPoemsRead);
+        std::sort(refs.begin(), refs.end());
+    } else {
+        for (std::size_t i = 0; i < first.size() / kRefWidth && i < kMostPoemsRead; ++i) refs.push_back(refAt(first, i));
     }
-    const std::string& first = chars[0];
-    const std::string& second = chars.back();
-    for (std::size_t i = 0; i < refs.size() && i < kMostPoemsRead && inClause.size() < limit; ++i) {
-        ClassicSource poem = poemOf(db, refs[i]);
+    const std::string& firstChar = chars[0];
+    const std::string& secondChar = chars.back();
+    if (refs.size() > kMostPoemsRead) refs.resize(kMostPoemsRead);
+    const std::map<int, ClassicSource> poems = poemsOf(db, refs);
+    for (std::size_t i = 0; i < refs.size() && inClause.size() < limit; ++i) {
+        auto found = poems.find(refs[i]);
+        if (found == poems.end()) continue;
+        const ClassicSource& poem = found->second;
+        // Most poems of two common characters hold them far apart: only a
+        // poem with the first before the second can give a clause, and only
+        // clause hits are still wanted once the sentence list is full.
+        if (inSentence.size() >= limit && chars.size() == 2) {
+            const std::size_t at = text::findText(poem.line, firstChar);
+            if (at == 0 || text::findText(poem.line, secondChar, at + firstChar.size()) == 0) continue;
+        }
         const std::vector<std::string> text = text::splitChars(poem.line);
         // Walk the sentences; within each, its clauses.
         std::string sentence;
@@ -91,11 +142,11 @@ std::vector<ClassicSource> classicSources(refdata::NameDb& db, const std::string
         for (const std::string& c : text) {
             sentence += c;
             if (chars.size() == 1) {
-                if (c == first) clauseHit = true;
+                if (c == firstChar) clauseHit = true;
             } else {
-                if (c == second && sawFirstInClause) clauseHit = true;
-                if (c == first) sawFirstInClause = hasFirst = true;
-                if (c == second) hasSecond = true;
+                if (c == secondChar && sawFirstInClause) clauseHit = true;
+                if (c == firstChar) sawFirstInClause = hasFirst = true;
+                if (c == secondChar) hasSecond = true;
             }
             if (endsClause(c)) sawFirstInClause = false;
             if (endsSentence(c)) closeSentence();

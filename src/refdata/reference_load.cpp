@@ -43,6 +43,10 @@ LoadResult loadReferenceData(NameDb& db, const std::string& dbPath, const LoadMe
     db.exec("CREATE INDEX NewIndex1 on NV_CNWord(汉字 ASC)");
     db.exec("CREATE INDEX NewIndex2 on NV_八一灵动数(Id ASC)");
     db.exec("CREATE INDEX NewIndex3 on NV_三才配置(三才 ASC)");
+    // Lookups by character in the tables of our own.
+    db.exec("CREATE INDEX IndexStandardChar on NV_规范汉字(汉字 ASC)");
+    db.exec("CREATE INDEX IndexSourceChar on NV_出处索引(字 ASC)");
+    db.exec("CREATE INDEX IndexUnfitChar on NV_不宜字(字 ASC)");
     return LoadResult{true, {}};
 }
 
