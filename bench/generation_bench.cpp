@@ -94,7 +94,7 @@ void BM_SuperShapeLoop(benchmark::State& state) {
         numerology::LuckTable luck(syntheticDb());
         generation::CollectingHost host;
         generation::ListRequest request{generation::ListId::Super, 100000, 101, true,
-                                        generation::RunControl::SuperPause};
+                                        generation::RunControl::SuperPause, {}};
         auto outcome = generation::listCandidates(request, candidates, table, syntheticDb(), luck, shared, host, nullptr);
         benchmark::DoNotOptimize(outcome.listed);
     }

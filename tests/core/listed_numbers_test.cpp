@@ -78,8 +78,12 @@ TEST_F(ListedNumbers, EveryRowHasTheNumbersOfItsName) {
             ASSERT_EQ(row.cells[4], n.elements) << row.cells[1];
             ASSERT_EQ(row.cells[2], std::to_string(n.simplifiedTotal)) << row.cells[1];
             ASSERT_EQ(row.cells[7], std::to_string(n.score)) << row.cells[1];
-            if (c.fixed == GenerationChar::Second) ASSERT_EQ(given.substr(0, 2), c.fixedText);
-            if (c.fixed == GenerationChar::Third) ASSERT_EQ(given.substr(2, 2), c.fixedText);
+            if (c.fixed == GenerationChar::Second) {
+                ASSERT_EQ(given.substr(0, 2), c.fixedText);
+            }
+            if (c.fixed == GenerationChar::Third) {
+                ASSERT_EQ(given.substr(2, 2), c.fixedText);
+            }
         }
     }
 }

@@ -43,7 +43,9 @@ TEST_F(PlaceTable, EveryProvinceAndItsPlaces) {
     std::set<std::string> names;
     for (const Place& p : places_) {
         EXPECT_TRUE(names.insert(p.name).second) << p.name;
-        if (p.shortName != p.name) EXPECT_TRUE(names.insert(p.shortName).second) << p.shortName;
+        if (p.shortName != p.name) {
+            EXPECT_TRUE(names.insert(p.shortName).second) << p.shortName;
+        }
         EXPECT_GE(p.longitude, 73.0) << p.name;
         EXPECT_LE(p.longitude, 136.0) << p.name;
         EXPECT_GE(p.latitude, 3.0) << p.name;
