@@ -7,6 +7,9 @@ namespace nuvelo::settings {
 
 namespace {
 const char* const kSection = "设置";
+const char* const kWindowSection = "窗口";
+const char* const kBirthKeys[5] = {"出生年", "出生月", "出生日", "出生时", "出生分"};
+const char* const kWindowKeys[5] = {"左", "上", "宽", "高", "最大化"};
 
 // The value without a lead byte standing alone at its end.
 std::string withoutCutLastChar(const std::string& value) {
@@ -41,7 +44,9 @@ std::vector<NameRecord> parseRecords(const std::string& value) {
     return records;
 }
 
-std::string recordName(const std::string& surname, const std::string& given) { return surname + "\r\n" + given; }
+std::string recordName(const std::string& surname, const std::string& given) {
+    return surname + "\r\n" + given;
+}
 
 void splitRecordName(const std::string& cell, std::string& surname, std::string& given) {
     std::size_t p = text::findText(cell, "\r\n");
@@ -69,6 +74,10 @@ SavedInputs loadSavedInputs(const std::string& path) {
     s.englishGiven = ini.value(kSection, "英文名字");
     s.scoringGiven = ini.value(kSection, "评分名字");
     s.records = parseRecords(ini.value(kSection, "名字记录"));
+    auto birth = [&](int i) { return ini.value(kSection, kBirthKeys[i]); };
+    s.birth = birthMomentFromKeys(birth(0), birth(1), birth(2), birth(3), birth(4));
+    auto window = [&](int i) { return ini.value(kWindowSection, kWindowKeys[i]); };
+    s.window = placementFromKeys(window(0), window(1), window(2), window(3), window(4));
     return s;
 }
 
@@ -82,6 +91,16 @@ bool saveSavedInputs(const std::string& path, const SavedInputs& s) {
     ini.setValue(kSection, "英文名字", s.englishGiven);
     ini.setValue(kSection, "评分名字", s.scoringGiven);
     ini.setValue(kSection, "名字记录", serializeRecords(s.records));
+    if (s.birth) {
+        const BirthMoment& b = *s.birth;
+        const int parts[5] = {b.year, b.month, b.day, b.hour, b.minute};
+        for (int i = 0; i < 5; ++i) ini.setValue(kSection, kBirthKeys[i], std::to_string(parts[i]));
+    }
+    if (s.window) {
+        const ScreenRect& r = s.window->normal;
+        const int parts[5] = {r.x, r.y, r.width, r.height, s.window->maximized ? 1 : 0};
+        for (int i = 0; i < 5; ++i) ini.setValue(kWindowSection, kWindowKeys[i], std::to_string(parts[i]));
+    }
     return ini.save(path);
 }
 
