@@ -18,19 +18,20 @@
 #include "app/app_icons.h"
 #include "app/date_lists.h"
 #include "app/extras_state.h"
-#include "app/poem_state.h"
-#include "app/report_state.h"
 #include "app/mode_radios.h"
 #include "app/name_list_view.h"
 #include "app/nuvelo_waiting.h"
 #include "app/nuvelo_word.h"
+#include "app/poem_state.h"
+#include "app/report_state.h"
 #include "app/widget_helpers.h"
 #include "platform/gbk_qstring.h"
-#include "reader/reading_counts.h"
 #include "platform/message_box.h"
+#include "platform/qt_translations.h"
 #include "platform/queued_call.h"
 #include "platform/single_instance.h"
 #include "reader/article_categories.h"
+#include "reader/reading_counts.h"
 #include "refdata/reference_load.h"
 #include "settings/program_paths.h"
 
@@ -193,6 +194,8 @@ void NuveloMain::setStatus(int iconIndex, const QString& text) {
 
 bool NuveloMain::start() {
     if (!platform::acquireProcessInstanceGuard()) return false;
+    // The program speaks Chinese; so do Qt's own buttons and dialogs.
+    platform::installChineseQtTexts();
     applyStartupSkin();
     show();
     fillDateList(birthLists_[0], DatePart::Year);

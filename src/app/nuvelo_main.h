@@ -57,8 +57,10 @@ public:
     explicit NuveloMain(AppContext& context, QWidget* parent = nullptr);
     ~NuveloMain() override;
 
-    // The start handler. False when another instance already runs: the
-    // caller then ends the process at once, having shown and saved nothing.
+    // The start handler: Qt's texts in Chinese, the window shown with the
+    // birth chart, the saved inputs, the reference load started. False when
+    // another instance already runs: the caller then ends the process at
+    // once, having shown and saved nothing.
     bool start();
 
     // Reads the date source of the birth-chart page and shows its chart.

@@ -1,6 +1,6 @@
-// The main window: start state, toolbar and menu actions, the date lists of
-// the pages, mode radios, the element filters, the start-up load message and
-// the exit sequence. Runs offscreen.
+// The main window: start state, Qt's Chinese texts, toolbar and menu
+// actions, the date lists of the pages, mode radios, the element filters,
+// the start-up load message and the exit sequence. Runs offscreen.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -51,9 +53,7 @@ private slots:
         nuvelo::platform::clearRecordedMessages();
         QVERIFY(window_.open(false));
     }
-    void cleanup() {
-        window_.close();
-    }
+    void cleanup() { window_.close(); }
 
     void startStateOfTheWindow() {
         QCOMPARE(window_->objectName(), QStringLiteral("NuveloMain"));
@@ -291,6 +291,14 @@ private slots:
         QVERIFY(!window_->isVisible());
         QVERIFY(!window_.context().loadThread.joinable());
         QVERIFY(!window_.context().db.isOpen());
+    }
+
+    // Qt's own texts are Chinese once the program has started.
+    void qtButtonsSpeakChineseAfterStart() {
+        const auto box = nuvelo::platform::makeMessageBox(window_.get(), QStringLiteral("提示"), QStringLiteral("好"),
+                                                          nuvelo::platform::MessageIcon::Information);
+        QVERIFY(box->button(QMessageBox::Ok));
+        QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
     }
 
 private:
