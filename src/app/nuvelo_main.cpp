@@ -38,6 +38,8 @@
 namespace nuvelo::app {
 namespace {
 
+constexpr QSize kDefaultSize(729, 513);
+
 struct ToolbarButton {
     int index;
     const char* text;
@@ -52,8 +54,10 @@ NuveloMain::NuveloMain(AppContext& context, QWidget* parent) : QMainWindow(paren
     setWindowTitle(QStringLiteral("禾芽专业宝宝取名软件V1.2"));
     setWindowIcon(applicationIcon());
     move(50, 50);
-    // The layout is fixed: nothing moves or resizes with the window.
-    setFixedSize(729, 513);
+    // The first size is also the smallest; the pages' lists and text boxes
+    // take whatever the window gains.
+    setMinimumSize(kDefaultSize);
+    resize(kDefaultSize);
 
     buildMenus();
     buildToolbar();
@@ -173,7 +177,6 @@ void NuveloMain::buildToolbar() {
 void NuveloMain::buildStatusBar() {
     auto* bar = new QStatusBar;
     bar->setObjectName(QStringLiteral("状态条1"));
-    bar->setSizeGripEnabled(false);
     statusIcon_ = named(new QLabel, QStringLiteral("状态条1_图标"));
     statusIcon_->setFixedSize(15, 15);
     statusLabel_ = named(new QLabel, QStringLiteral("状态条1_文本"));

@@ -4,16 +4,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "app/widget_helpers.h"
 #include "platform/gbk_qstring.h"
@@ -30,8 +31,6 @@ QString& printTarget() {
 }
 
 constexpr int kListWidth = 232;
-constexpr int kBrowserOffset = 236;  // from the list's left edge
-constexpr int kTopAndBottom = 70;    // toolbar, rule and status bar
 
 }  // namespace
 
@@ -48,7 +47,6 @@ NuveloRead::NuveloRead(AppContext& context, QWidget* owner) : QWidget(owner, Qt:
     rule_ = named(new QFrame(this), QStringLiteral("分组框4"));
     rule_->setFrameShape(QFrame::HLine);
     rule_->setFrameShadow(QFrame::Sunken);
-    rule_->setGeometry(-8, 32, 888, 4);
 
     list_ = named(new QTreeWidget(this), QStringLiteral("超级列表框_文章阅读"));
     list_->setColumnCount(1);
@@ -58,7 +56,7 @@ NuveloRead::NuveloRead(AppContext& context, QWidget* owner) : QWidget(owner, Qt:
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setColumnWidth(0, kListWidth);
     list_->header()->setStretchLastSection(false);
-    list_->setGeometry(0, 40, kListWidth, 440);
+    list_->setFixedWidth(kListWidth);
     // A new selection and a click on the selected title both show the article.
     connect(list_, &QTreeWidget::itemSelectionChanged, this, &NuveloRead::showArticle);
     connect(list_, &QTreeWidget::itemActivated, this, [this] { showArticle(); });
@@ -67,11 +65,21 @@ NuveloRead::NuveloRead(AppContext& context, QWidget* owner) : QWidget(owner, Qt:
     browser_->setContextMenuPolicy(Qt::NoContextMenu);
     browser_->setOpenLinks(false);
     browser_->document()->setDocumentMargin(0);
-    browser_->setGeometry(240, 40, 624, 440);
 
     statusBar_ = named(new QStatusBar(this), QStringLiteral("状态条1"));
-    statusBar_->setSizeGripEnabled(false);
-    statusBar_->setGeometry(0, 486, 870, 20);
+
+    // The list keeps its width and grows in height; the article takes the rest.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(toolbar_);
+    layout->addWidget(rule_);
+    auto* panes = new QHBoxLayout;
+    panes->setSpacing(4);
+    panes->addWidget(list_);
+    panes->addWidget(browser_, 1);
+    layout->addLayout(panes, 1);
+    layout->addWidget(statusBar_);
 
     resize(876, 534);
 }
@@ -82,12 +90,10 @@ void NuveloRead::buildToolbar() {
         QStyle::StandardPixmap icon;
         QString text;
     };
-    const Button buttons[] = {{QStyle::SP_DirHomeIcon, QStringLiteral("首页")},
-                              {QStyle::SP_ArrowBack, QStringLiteral("后退")},
-                              {QStyle::SP_ArrowForward, QStringLiteral("前进")},
-                              {QStyle::SP_DialogSaveButton, QStringLiteral("导出")},
-                              {QStyle::SP_FileIcon, QStringLiteral("打印")},
-                              {QStyle::SP_DialogCloseButton, QStringLiteral("退出")}};
+    const Button buttons[] = {
+        {QStyle::SP_DirHomeIcon, QStringLiteral("首页")},  {QStyle::SP_ArrowBack, QStringLiteral("后退")},
+        {QStyle::SP_ArrowForward, QStringLiteral("前进")}, {QStyle::SP_DialogSaveButton, QStringLiteral("导出")},
+        {QStyle::SP_FileIcon, QStringLiteral("打印")},     {QStyle::SP_DialogCloseButton, QStringLiteral("退出")}};
     int index = 0;
     for (const Button& item : buttons) {
         if (index > 0) toolbarItems_[static_cast<std::size_t>(index - 1)] = toolbar_->addSeparator();
@@ -136,7 +142,9 @@ void NuveloRead::showArticle() {
     loadPageFile(QString::fromStdString(path));
 }
 
-void NuveloRead::loadPageFile(const QString& path) { platform::showPageFile(browser_, path); }
+void NuveloRead::loadPageFile(const QString& path) {
+    platform::showPageFile(browser_, path);
+}
 
 void NuveloRead::onToolbarItem(int index) {
     if (index == 8)
@@ -147,18 +155,6 @@ void NuveloRead::onToolbarItem(int index) {
 
 void NuveloRead::printPage() {
     platform::printPage(browser_, this, printTarget());
-}
-
-void NuveloRead::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    const int w = event->size().width();
-    const int h = event->size().height();
-    // The list keeps its width and grows in height; the browser takes the rest.
-    browser_->move(list_->x() + kBrowserOffset, browser_->y());
-    list_->resize(list_->width(), h - kTopAndBottom);
-    browser_->resize(w - list_->width() - 1, h - kTopAndBottom);
-    rule_->resize(w + 10, rule_->height());
-    statusBar_->setGeometry(0, h - 20, w, 20);
 }
 
 }  // namespace nuvelo::app

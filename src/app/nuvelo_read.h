@@ -49,9 +49,6 @@ public:
     // print into this PDF file instead. Empty: the dialog is shown.
     static void setPrintTarget(const QString& pdfPath);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void buildToolbar();
     void loadPageFile(const QString& path);

@@ -1,6 +1,6 @@
-// The main window: start state, Qt's Chinese texts, toolbar and menu
-// actions, the date lists of the pages, mode radios, the element filters,
-// the start-up load message and the exit sequence. Runs offscreen.
+// The main window: start state, Qt's Chinese texts, resizing, toolbar and
+// menu actions, the date lists of the pages, mode radios, the element
+// filters, the start-up load message and the exit sequence. Runs offscreen.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -16,12 +16,15 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/name_list_view.h"
 #include "app/nuvelo_main.h"
 #include "birthchart/birth_chart.h"
 #include "gui_test_support.h"
 #include "platform/gbk_qstring.h"
 #include "platform/message_box.h"
 
+using nuvelo::app::NameListRow;
+using nuvelo::app::NameListView;
 using nuvelo::app::NuveloMain;
 using namespace nuvelo::testing;
 
@@ -32,6 +35,14 @@ struct DateListExpectation {
     int count;
     QString selected;
 };
+
+// Rows of the list that can be seen, whole or in part.
+int visibleRows(const QTreeView* list) {
+    const QModelIndex top = list->indexAt(QPoint(2, 2));
+    QModelIndex bottom = list->indexAt(QPoint(2, list->viewport()->height() - 2));
+    if (!bottom.isValid()) bottom = list->model()->index(list->model()->rowCount() - 1, 0);
+    return top.isValid() ? bottom.row() - top.row() + 1 : 0;
+}
 
 void checkDateLists(const QWidget* window, const QList<DateListExpectation>& lists) {
     for (const DateListExpectation& expected : lists) {
@@ -59,6 +70,7 @@ private slots:
         QCOMPARE(window_->objectName(), QStringLiteral("NuveloMain"));
         QCOMPARE(window_->windowTitle(), QStringLiteral("禾芽专业宝宝取名软件V1.2"));
         QCOMPARE(window_->size(), QSize(729, 513));
+        QCOMPARE(window_->minimumSize(), QSize(729, 513));
         QVERIFY(window_->isVisible());
         QCOMPARE(window_->pages()->count(), 11);
         const QStringList tabs = {"模式选择", "高分模式", "诗词起名", "组合起名", "起小名",  "起英文名",
@@ -299,6 +311,27 @@ private slots:
                                                           nuvelo::platform::MessageIcon::Information);
         QVERIFY(box->button(QMessageBox::Ok));
         QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+    }
+
+    // A larger window gives a list more rows; it never gets smaller than
+    // its first size.
+    void aLargerWindowShowsMoreRows() {
+        auto* list = findNamed<NameListView>(window_.get(), "超级列表框_超吉起名");
+        QVERIFY(list);
+        std::vector<NameListRow> rows(500, NameListRow{{"", "name", "10", "12", "", "1,2,3,4,5", "", "90"}, 90});
+        list->listModel()->appendRows(std::move(rows));
+        window_->pages()->setCurrentIndex(nuvelo::app::kPageSuperAuspicious);
+        QCoreApplication::processEvents();
+        const int atFirst = visibleRows(list);
+        QVERIFY(atFirst > 0);
+
+        window_->resize(1200, 800);
+        QTRY_COMPARE(window_->size(), QSize(1200, 800));
+        QTRY_VERIFY(visibleRows(list) > atFirst);
+        QVERIFY(list->width() > 1000);
+
+        window_->resize(400, 300);
+        QTRY_COMPARE(window_->size(), QSize(729, 513));
     }
 
 private:

@@ -74,9 +74,7 @@ private slots:
         if (!env_->installReferenceDb(QStringLiteral(NUVELO_TEST_DB))) QSKIP("no reference database");
         QVERIFY(window_.open());
     }
-    void cleanupTestCase() {
-        window_.close();
-    }
+    void cleanupTestCase() { window_.close(); }
 
     void generatedNameOpensTabsAndFilesOneRecord() {
         findNamed<QLineEdit>(window_.get(), "编辑框_姓氏")->setText(QStringLiteral("张"));
@@ -124,13 +122,19 @@ private slots:
         QCOMPARE(report->browser(2)->toPlainText().trimmed(), QStringLiteral("reloaded-page"));
     }
 
+    // The pages take whatever the window gains.
     void resizeFollowsTheWindow() {
         NuveloConten* report = reportWindow();
         QVERIFY(report);
+        QTRY_COMPARE(report->size(), QSize(876, 534));
+        const QSize tabsAtFirst = report->tabs()->size();
+        const QSize browserAtFirst = report->currentBrowser()->size();
+        QVERIFY(browserAtFirst.width() > 800 && browserAtFirst.height() > 400);
         report->resize(1000, 700);
-        QCOMPARE(report->tabs()->size(), QSize(999, 630));
-        for (int i = 0; i < 6; ++i) QCOMPARE(report->browser(i)->size(), QSize(992, 596));
-        QCOMPARE(findNamed<QFrame>(report, "分组框4")->width(), 1010);
+        const QSize gained(1000 - 876, 700 - 534);
+        QTRY_COMPARE(report->tabs()->size(), tabsAtFirst + gained);
+        QTRY_COMPARE(report->currentBrowser()->size(), browserAtFirst + gained);
+        QCOMPARE(findNamed<QFrame>(report, "分组框4")->width(), 1000);
     }
 
     void printGoesToThePrinterAndCloseDestroys() {
@@ -178,7 +182,8 @@ private slots:
         QTest::newRow("no surname") << QStringLiteral("") << QStringLiteral("伟") << QStringLiteral("请输入姓氏");
         QTest::newRow("blank surname") << QStringLiteral("  ") << QStringLiteral("伟") << QStringLiteral("请输入姓氏");
         QTest::newRow("no given name") << QStringLiteral("王") << QStringLiteral("") << QStringLiteral("请输入名字");
-        QTest::newRow("blank given name") << QStringLiteral("王") << QStringLiteral(" ") << QStringLiteral("请输入名字");
+        QTest::newRow("blank given name")
+            << QStringLiteral("王") << QStringLiteral(" ") << QStringLiteral("请输入名字");
     }
     void blankScoringInputIsRefused() {
         QFETCH(QString, surname);
