@@ -200,15 +200,16 @@ bool NuveloMain::start() {
     // The program speaks Chinese; so do Qt's own buttons and dialogs.
     platform::installChineseQtTexts();
     applyStartupSkin();
-    show();
     fillDateList(birthLists_[0], DatePart::Year);
     fillDateList(birthLists_[1], DatePart::Month);
     fillDateList(birthLists_[2], DatePart::Day);
     fillDateList(birthLists_[3], DatePart::Hour);
     fillDateList(birthLists_[4], DatePart::Minute);
+    // The saved inputs, birth date and window place (shown where it was).
+    restoreSettings();
+    show();
     showBirthChart();
     setStatus(0, QString::fromUtf8(kModeRadios[0].statusText));
-    restoreSettings();
     generationCharacterFlag_ = 0;
     startReferenceLoad();
     return true;

@@ -57,10 +57,10 @@ public:
     explicit NuveloMain(AppContext& context, QWidget* parent = nullptr);
     ~NuveloMain() override;
 
-    // The start handler: Qt's texts in Chinese, the window shown with the
-    // birth chart, the saved inputs, the reference load started. False when
-    // another instance already runs: the caller then ends the process at
-    // once, having shown and saved nothing.
+    // The start handler: Qt's texts in Chinese, the saved inputs and window
+    // place, the window shown with the birth chart, the reference load
+    // started. False when another instance already runs: the caller then
+    // ends the process at once, having shown and saved nothing.
     bool start();
 
     // Reads the date source of the birth-chart page and shows its chart.
@@ -89,8 +89,10 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
-    // Hooks of later features; empty for now.
     void applyStartupSkin();
+    // The settings file (nuvelo_main_settings.cpp): restoring fills the
+    // inputs, the records and page 0's birth date and time (today when the
+    // file has none) and places the window; call it before the window shows.
     void restoreSettings();
     void saveSettings();
     void stopWorker();
@@ -194,8 +196,8 @@ private:
 
     // Page 0: baby information and modes.
     QLineEdit* surnameEdit_ = nullptr;
-    QLabel* introLabel_ = nullptr;  // page 0
-    QString poetryStatus_;          // from the loaded data; empty before
+    QLabel* introLabel_ = nullptr;             // page 0
+    QString poetryStatus_;                     // from the loaded data; empty before
     QLineEdit* englishSurnameEdit_ = nullptr;  // page 5
     QLineEdit* englishGivenEdit_ = nullptr;
     QComboBox* sexList_ = nullptr;

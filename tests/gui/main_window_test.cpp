@@ -3,6 +3,7 @@
 // filters, the start-up load message and the exit sequence. Runs offscreen.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,10 @@ struct DateListExpectation {
     QString selected;
 };
 
+QDateTime withoutSeconds(const QDateTime& moment) {
+    return QDateTime(moment.date(), QTime(moment.time().hour(), moment.time().minute()));
+}
+
 // Rows of the list that can be seen, whole or in part.
 int visibleRows(const QTreeView* list) {
     const QModelIndex top = list->indexAt(QPoint(2, 2));
@@ -62,6 +67,7 @@ private slots:
     void initTestCase() { env_ = std::make_unique<TestEnvironment>(); }
     void init() {
         nuvelo::platform::clearRecordedMessages();
+        openedAt_ = QDateTime::currentDateTime();
         QVERIFY(window_.open(false));
     }
     void cleanup() { window_.close(); }
@@ -76,11 +82,17 @@ private slots:
         const QStringList tabs = {"模式选择", "高分模式", "诗词起名", "组合起名", "起小名",  "起英文名",
                                   "生辰八字", "姓名评分", "起名记录", "超吉模式", "经典模式"};
         for (int i = 0; i < tabs.size(); ++i) QCOMPARE(window_->pages()->tabText(i), tabs[i]);
-        checkDateLists(window_.get(), {{"组合框_年份", 61, "2013"},
-                                       {"组合框_月份", 12, "1"},
-                                       {"组合框_日子", 31, "1"},
-                                       {"组合框_时间", 24, "0"},
-                                       {"组合框_分钟", 60, "0"}});
+        // No birth date in the settings file: the lists start at the moment
+        // of the start.
+        const QDateTime shown = shownBirthMoment(window_.get());
+        QVERIFY2(shown >= withoutSeconds(openedAt_) && shown <= QDateTime::currentDateTime(),
+                 qPrintable(shown.toString()));
+        for (const auto& [name, count] : {std::pair{"组合框_年份", 61},
+                                          {"组合框_月份", 12},
+                                          {"组合框_日子", 31},
+                                          {"组合框_时间", 24},
+                                          {"组合框_分钟", 60}})
+            QCOMPARE(findNamed<QComboBox>(window_.get(), name)->count(), count);
         QCOMPARE(findNamed<QComboBox>(window_.get(), "组合框_年份")->itemText(0), QStringLiteral("1970"));
         QCOMPARE(findNamed<QComboBox>(window_.get(), "组合框_年份")->itemText(60), QStringLiteral("2030"));
         QCOMPARE(window_->statusIconIndex(), 0);
@@ -112,7 +124,12 @@ private slots:
                      nuvelo::platform::fromGbk(chart.elementPairs));
             QCOMPARE(findNamed<QLabel>(window_.get(), "缺五行标签")->text(), nuvelo::platform::fromGbk(chart.missing));
         };
-        expectChart("2013", "1", "1", "0");  // computed by the start handler
+        // The start handler shows the chart of page 0's date.
+        auto shownText = [this](const char* name) {
+            return nuvelo::platform::toGbk(findNamed<QComboBox>(window_.get(), name)->currentText());
+        };
+        expectChart(shownText("组合框_年份").c_str(), shownText("组合框_月份").c_str(),
+                    shownText("组合框_日子").c_str(), shownText("组合框_时间").c_str());
 
         window_->onToolbarItem(2);
         findNamed<QRadioButton>(window_.get(), "单选框_自定义日期")->setChecked(true);
@@ -337,6 +354,7 @@ private slots:
 private:
     std::unique_ptr<TestEnvironment> env_;
     RunningWindow window_;
+    QDateTime openedAt_;
 };
 
 QTEST_MAIN(MainWindowTest)
