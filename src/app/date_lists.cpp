@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QStringList>
 
+#include "settings/birth_moment.h"
+
 namespace nuvelo::app {
 namespace {
 
@@ -13,22 +15,29 @@ struct DateRange {
 };
 
 DateRange rangeOf(DatePart part) {
+    using namespace settings;
     switch (part) {
         case DatePart::Year:
-            return {1970, 2030, 43};  // 1970 + 43 = 2013
+            return {kYearList.first, kYearList.last, 2013 - kYearList.first};
         case DatePart::Month:
-            return {1, 12, 0};
+            return {kMonthList.first, kMonthList.last, 0};
         case DatePart::Day:
-            return {1, 31, 0};  // always 31 days, whatever the month
+            return {kDayList.first, kDayList.last, 0};  // always 31 days, whatever the month
         case DatePart::Hour:
-            return {0, 23, 0};
+            return {kHourList.first, kHourList.last, 0};
         case DatePart::Minute:
-            return {0, 59, 0};
+            return {kMinuteList.first, kMinuteList.last, 0};
     }
     return {0, -1, -1};
 }
 
 }  // namespace
+
+void selectDateEntry(QComboBox* list, int value) {
+    if (!list) return;
+    const int index = list->findText(QString::number(value));
+    if (index >= 0) list->setCurrentIndex(index);
+}
 
 void fillDateList(QComboBox* list, DatePart part) {
     if (!list) return;

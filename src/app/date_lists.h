@@ -14,4 +14,7 @@ enum class DatePart { Year, Month, Day, Hour, Minute };
 // ("2013" for the year, the first entry otherwise).
 void fillDateList(QComboBox* list, DatePart part);
 
+// Selects the entry showing `value`; a value the list lacks changes nothing.
+void selectDateEntry(QComboBox* list, int value);
+
 }  // namespace nuvelo::app

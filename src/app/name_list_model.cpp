@@ -6,19 +6,27 @@
 
 namespace nuvelo::app {
 
+// The widest values: a six-digit row number (a list holds up to 100,000
+// rows), a two-character surname with a two-character given name (a record
+// shows a space between them), four elements, five grid numbers with a
+// three-digit total.
 const QList<ListColumn>& nameListColumns() {
-    static const QList<ListColumn> columns = {{QStringLiteral("编号"), 60},     {QStringLiteral("姓名"), 70},
-                                              {QStringLiteral("简体笔划"), 80}, {QStringLiteral("繁体笔划"), 80},
-                                              {QStringLiteral("五行"), 70},     {QStringLiteral("五格"), 120},
-                                              {QStringLiteral("三才"), 50},     {QStringLiteral("评分"), 70}};
+    static const QList<ListColumn> columns = {{QStringLiteral("编号"), 60, QStringLiteral("100000")},
+                                              {QStringLiteral("姓名"), 70, QStringLiteral("欧阳 明轩")},
+                                              {QStringLiteral("简体笔划"), 80, QStringLiteral("100")},
+                                              {QStringLiteral("繁体笔划"), 80, QStringLiteral("100")},
+                                              {QStringLiteral("五行"), 70, QStringLiteral("金木水火")},
+                                              {QStringLiteral("五格"), 120, QStringLiteral("38,48,38,108,38")},
+                                              {QStringLiteral("三才"), 50, QStringLiteral("金木水")},
+                                              {QStringLiteral("评分"), 70, QStringLiteral("100")}};
     return columns;
 }
 
 const QList<ListColumn>& englishListColumns() {
-    static const QList<ListColumn> columns = {{QStringLiteral("编号"), 60},
-                                              {QStringLiteral("英文名"), 100},
-                                              {QStringLiteral("中文读音"), 200},
-                                              {QStringLiteral("相关含义"), 280}};
+    static const QList<ListColumn> columns = {{QStringLiteral("编号"), 60, QStringLiteral("100000")},
+                                              {QStringLiteral("英文名"), 100, QStringLiteral("Christopher")},
+                                              {QStringLiteral("中文读音"), 200, {}},
+                                              {QStringLiteral("相关含义"), 280, {}}};
     return columns;
 }
 

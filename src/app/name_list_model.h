@@ -20,7 +20,8 @@ namespace nuvelo::app {
 
 struct ListColumn {
     QString title;
-    int width = 0;
+    int width = 0;   // the least width in pixels
+    QString widest;  // the widest value the column shows; the view makes room for it
 };
 
 // "编号","姓名","简体笔划","繁体笔划","五行","五格","三才","评分".

@@ -2,6 +2,9 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 
 #include "app/app_icons.h"
 
@@ -22,11 +25,36 @@ NameListView::NameListView(const QString& name, const QList<ListColumn>& columns
     setIconSize(QSize(16, 16));
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
-    for (int i = 0; i < columns.size(); ++i) setColumnWidth(i, columns[i].width);
+    fitColumns();
     // A removed row leaves nothing selected, whatever row takes its place.
     connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { clearSelection(); });
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit rowDoubleClicked(index.row()); });
+}
+
+void NameListView::fitColumns() {
+    const QList<ListColumn>& columns = model_->columns();
+    for (int i = 0; i < columns.size(); ++i)
+        setColumnWidth(i, std::max({columns[i].width, header()->sectionSizeHint(i), cellWidth(i, columns[i].widest)}));
+}
+
+int NameListView::cellWidth(int column, const QString& text) const {
+    if (text.isEmpty()) return 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.text = text;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    if (column == 0) {
+        option.icon = rowIcon();
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = iconSize();
+    }
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+}
+
+void NameListView::changeEvent(QEvent* event) {
+    QTreeView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitColumns();
 }
 
 int NameListView::selectedRow() const {

@@ -1,7 +1,8 @@
 // NameListView: the report-style list view of every result list.
 //
-// One row selected at a time, whole rows, fixed column widths from the
-// model's column set, icon 0 in the first column. Double-clicking a row and
+// One row selected at a time, whole rows, icon 0 in the first column. Each
+// column is as wide as its title, its widest value and its least width
+// (from the model's column set), again whenever the font or style changes. Double-clicking a row and
 // right-clicking the list are reported with the row (−1 when on no row).
 #pragma once
 
@@ -31,8 +32,13 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void fitColumns();
+    // The width a cell of `column` showing `text` needs.
+    int cellWidth(int column, const QString& text) const;
+
     NameListModel* model_;
 };
 

@@ -7,13 +7,13 @@
 #include <QFrame>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "app/score_chart.h"
 #include "app/widget_helpers.h"
@@ -60,28 +60,35 @@ NuveloConten::NuveloConten(Kind kind, QWidget* owner) : QWidget(owner, Qt::Windo
     rule_ = named(new QFrame(this), QStringLiteral("分组框4"));
     rule_->setFrameShape(QFrame::HLine);
     rule_->setFrameShadow(QFrame::Sunken);
-    rule_->setGeometry(-8, 32, 888, 4);
 
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(toolbar_);
+    layout->addWidget(rule_);
     if (kind_ == Kind::Report) {
         tabs_ = named(new QTabWidget(this), QStringLiteral("高级选择夹1"));
-        tabs_->setGeometry(3, 42, 864, 440);
         for (int page = 0; page <= kSurnamePage; ++page) {
             auto* holder = new QWidget;
+            auto* holderLayout = new QVBoxLayout(holder);
+            holderLayout->setContentsMargins(3, 2, 3, 2);
             browsers_[static_cast<std::size_t>(page)] =
                 makeBrowser(QStringLiteral("网页浏览框%1").arg(page + 1), holder);
+            holderLayout->addWidget(browsers_[static_cast<std::size_t>(page)]);
             tabs_->addTab(holder, page == 0 ? baseCaption() : QString::number(page));
             tabs_->setTabEnabled(page, page == 0);
         }
         browserCount_ = kSurnamePage + 1;
         connect(tabs_, &QTabWidget::currentChanged, this, &NuveloConten::onPageChanged);
+        layout->addWidget(tabs_, 1);
     } else {
         browsers_[0] = makeBrowser(QStringLiteral("网页浏览框1"), this);
-        browsers_[0]->setGeometry(0, 40, 864, 440);
         browserCount_ = 1;
+        layout->addWidget(browsers_[0], 1);
     }
 
     statusBar_ = named(new QStatusBar(this), QStringLiteral("状态条1"));
-    statusBar_->setSizeGripEnabled(false);
+    layout->addWidget(statusBar_);
 
     move(50, 50);
     resize(876, 534);
@@ -176,25 +183,6 @@ void NuveloConten::onToolbarItem(int index) {
 
 void NuveloConten::printCurrent() {
     platform::printPage(currentBrowser(), this, printTarget());
-}
-
-void NuveloConten::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    const int w = event->size().width();
-    const int h = event->size().height();
-    toolbar_->setGeometry(0, 0, w, 28);
-    rule_->setGeometry(rule_->x(), rule_->y(), w + 10, rule_->height());
-    if (tabs_) {
-        tabs_->setGeometry(tabs_->x(), tabs_->y(), w - 1, h - 70);
-        for (int i = 0; i < browserCount_; ++i) {
-            QTextBrowser* view = browser(i);
-            view->setGeometry(3, 2, w - 8, h - 104);
-        }
-    } else {
-        QTextBrowser* view = browser(0);
-        view->setGeometry(view->x(), view->y(), w - 1, h - 70);
-    }
-    statusBar_->setGeometry(0, h - 20, w, 20);
 }
 
 }  // namespace nuvelo::app

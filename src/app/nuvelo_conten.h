@@ -9,7 +9,7 @@
 //
 // Both are free-standing windows owned by the window that opens them, not
 // modal, destroyed when closed. Toolbar item 8 prints the shown page, item 10
-// closes the window; the controls follow the window's size.
+// closes the window; the pages take whatever size the window gains.
 #pragma once
 
 #include <QString>
@@ -72,9 +72,6 @@ public:
     // Test hook: a non-empty path makes printing skip the print dialog and
     // print into this PDF file instead. Empty: the dialog is shown.
     static void setPrintTarget(const QString& pdfPath);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildToolbar();

@@ -28,6 +28,7 @@
 #include "app/widget_helpers.h"
 #include "platform/gbk_qstring.h"
 #include "platform/message_box.h"
+#include "platform/qt_translations.h"
 #include "platform/queued_call.h"
 #include "platform/single_instance.h"
 #include "reader/article_categories.h"
@@ -37,6 +38,8 @@
 
 namespace nuvelo::app {
 namespace {
+
+constexpr QSize kDefaultSize(729, 513);
 
 struct ToolbarButton {
     int index;
@@ -52,8 +55,10 @@ NuveloMain::NuveloMain(AppContext& context, QWidget* parent) : QMainWindow(paren
     setWindowTitle(QStringLiteral("禾芽专业宝宝取名软件V1.2"));
     setWindowIcon(applicationIcon());
     move(50, 50);
-    // The layout is fixed: nothing moves or resizes with the window.
-    setFixedSize(729, 513);
+    // The first size is also the smallest; the pages' lists and text boxes
+    // take whatever the window gains.
+    setMinimumSize(kDefaultSize);
+    resize(kDefaultSize);
 
     buildMenus();
     buildToolbar();
@@ -173,7 +178,6 @@ void NuveloMain::buildToolbar() {
 void NuveloMain::buildStatusBar() {
     auto* bar = new QStatusBar;
     bar->setObjectName(QStringLiteral("状态条1"));
-    bar->setSizeGripEnabled(false);
     statusIcon_ = named(new QLabel, QStringLiteral("状态条1_图标"));
     statusIcon_->setFixedSize(15, 15);
     statusLabel_ = named(new QLabel, QStringLiteral("状态条1_文本"));
@@ -194,16 +198,19 @@ void NuveloMain::setStatus(int iconIndex, const QString& text) {
 
 bool NuveloMain::start() {
     if (!platform::acquireProcessInstanceGuard()) return false;
+    // The program speaks Chinese; so do Qt's own buttons and dialogs.
+    platform::installChineseQtTexts();
     applyStartupSkin();
-    show();
     fillDateList(birthLists_[0], DatePart::Year);
     fillDateList(birthLists_[1], DatePart::Month);
     fillDateList(birthLists_[2], DatePart::Day);
     fillDateList(birthLists_[3], DatePart::Hour);
     fillDateList(birthLists_[4], DatePart::Minute);
+    // The saved inputs, birth date and window place (shown where it was).
+    restoreSettings();
+    show();
     showBirthChart();
     setStatus(0, QString::fromUtf8(kModeRadios[0].statusText));
-    restoreSettings();
     generationCharacterFlag_ = 0;
     startReferenceLoad();
     return true;

@@ -60,8 +60,10 @@ public:
     explicit NuveloMain(AppContext& context, QWidget* parent = nullptr);
     ~NuveloMain() override;
 
-    // The start handler. False when another instance already runs: the
-    // caller then ends the process at once, having shown and saved nothing.
+    // The start handler: Qt's texts in Chinese, the saved inputs and window
+    // place, the window shown with the birth chart, the reference load
+    // started. False when another instance already runs: the caller then
+    // ends the process at once, having shown and saved nothing.
     bool start();
 
     // Reads the date source of the birth-chart page (with 按真太阳时排盘
@@ -91,8 +93,10 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
-    // Hooks of later features; empty for now.
     void applyStartupSkin();
+    // The settings file (nuvelo_main_settings.cpp): restoring fills the
+    // inputs, the records and page 0's birth date and time (today when the
+    // file has none) and places the window; call it before the window shows.
     void restoreSettings();
     void saveSettings();
     void stopWorker();

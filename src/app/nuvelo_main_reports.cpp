@@ -1,5 +1,4 @@
-// NuveloMain: name reports, saved names (records), the scoring tab and the
-// settings file.
+// NuveloMain: name reports, saved names (records) and the scoring tab.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,9 +9,9 @@
 #include "app/name_list_view.h"
 #include "app/nuvelo_main.h"
 #include "app/report_state.h"
+#include "numerology/surname_rule.h"
 #include "platform/gbk_qstring.h"
 #include "platform/message_box.h"
-#include "numerology/surname_rule.h"
 #include "report/name_report.h"
 #include "report/report_pages.h"
 #include "settings/name_records.h"
@@ -63,71 +62,7 @@ bool addRecord(NameListModel& records, const NameListModel& source, int sourceRo
     return true;
 }
 
-QLineEdit* edit(const QObject* window, const char* name) {
-    return window->findChild<QLineEdit*>(QString::fromUtf8(name));
-}
-
-QString textOf(const QLineEdit* box) {
-    return box ? box->text() : QString();
-}
-
-void setTextOf(QLineEdit* box, const std::string& gbk) {
-    if (box) box->setText(platform::fromGbk(gbk));
-}
-
 }  // namespace
-
-void NuveloMain::restoreSettings() {
-    const settings::SavedInputs saved = settings::loadSavedInputs(settings::settingsFilePath());
-    setTextOf(surnameEdit_, saved.surname);
-    sexList_->setCurrentIndex(saved.sexIndex);
-    lengthList_->setCurrentIndex(saved.lengthIndex);
-    setTextOf(edit(this, "编辑框_组合的字"), saved.combination);
-    setTextOf(edit(this, "编辑框_英文名字"), saved.englishGiven);
-    setTextOf(scoreGivenEdit_, saved.scoringGiven);
-    quality::QualityFilters filters;
-    filters.registrable = saved.onlyStandard;
-    filters.meaning = saved.avoidUnfortunate;
-    filters.sound = saved.varyTones;
-    setQualityFilters(filters);
-
-    std::vector<NameListRow> rows;
-    rows.reserve(saved.records.size());
-    for (const settings::NameRecord& record : saved.records) {
-        NameListRow row;
-        row.cells.reserve(8);
-        row.cells.push_back(std::string());
-        row.cells.insert(row.cells.end(), record.begin(), record.end());
-        rows.push_back(std::move(row));
-    }
-    recordList_->listModel()->clear();
-    recordList_->listModel()->appendRows(std::move(rows));
-}
-
-void NuveloMain::saveSettings() {
-    settings::SavedInputs inputs;
-    inputs.surname = platform::toGbk(textOf(surnameEdit_));
-    inputs.sexIndex = std::max(0, sexList_->currentIndex());
-    inputs.lengthIndex = std::max(0, lengthList_->currentIndex());
-    inputs.combination = platform::toGbk(textOf(edit(this, "编辑框_组合的字")));
-    inputs.englishGiven = platform::toGbk(textOf(edit(this, "编辑框_英文名字")));
-    inputs.scoringGiven = platform::toGbk(textOf(scoreGivenEdit_));
-    const quality::QualityFilters filters = qualityFilters();
-    inputs.onlyStandard = filters.registrable;
-    inputs.avoidUnfortunate = filters.meaning;
-    inputs.varyTones = filters.sound;
-    const NameListModel* records = recordList_->listModel();
-    inputs.records.reserve(static_cast<std::size_t>(records->count()));
-    for (int row = 0; row < records->count(); ++row) {
-        settings::NameRecord record;
-        for (int column = 1; column <= 7; ++column)
-            record[static_cast<std::size_t>(column - 1)] = records->cellText(row, column);
-        inputs.records.push_back(std::move(record));
-    }
-    // A failed write is not reported: the file keeps what it held (it is
-    // replaced in one step), and the next save tries again.
-    (void)settings::saveSavedInputs(settings::settingsFilePath(), inputs);
-}
 
 void NuveloMain::onNameRowActivated(NameListView* list, int) {
     if (!list) return;
@@ -185,20 +120,19 @@ void NuveloMain::onScoreTypedName() {
     // Blanks alone hold no character and have no report: refused like an
     // empty entry.
     if (typedSurname.trimmed().isEmpty()) {
-        platform::showMessage(this, QStringLiteral("提示"), QStringLiteral("请输入姓氏"),
-                              platform::MessageIcon::None);
+        platform::showMessage(this, QStringLiteral("提示"), QStringLiteral("请输入姓氏"), platform::MessageIcon::None);
         return;
     }
     if (typedGiven.trimmed().isEmpty()) {
-        platform::showMessage(this, QStringLiteral("提示"), QStringLiteral("请输入名字"),
-                              platform::MessageIcon::None);
+        platform::showMessage(this, QStringLiteral("提示"), QStringLiteral("请输入名字"), platform::MessageIcon::None);
         return;
     }
     QString droppedSurname, droppedGiven;
     const std::string surname = platform::toGbk(typedSurname.trimmed(), &droppedSurname);
     const std::string given = platform::toGbk(typedGiven.trimmed(), &droppedGiven);
     if (!droppedSurname.isEmpty() || !droppedGiven.isEmpty()) {
-        platform::showMessage(this, QStringLiteral("提示"), platform::unusableCharsMessage(droppedSurname + droppedGiven),
+        platform::showMessage(this, QStringLiteral("提示"),
+                              platform::unusableCharsMessage(droppedSurname + droppedGiven),
                               platform::MessageIcon::Warning);
         return;
     }

@@ -2,16 +2,17 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "app/extras_state.h"
 #include "app/widget_helpers.h"
@@ -32,8 +33,6 @@ QString& printTarget() {
 
 constexpr const char* kArticleFile = "Article.txt";
 constexpr int kListWidth = 232;
-constexpr int kBrowserOffset = 236;  // from the list's left edge
-constexpr int kTopAndBottom = 70;    // toolbar, rule and status bar
 
 }  // namespace
 
@@ -50,7 +49,6 @@ NuveloRead::NuveloRead(AppContext& context, QWidget* owner) : QWidget(owner, Qt:
     rule_ = named(new QFrame(this), QStringLiteral("分组框4"));
     rule_->setFrameShape(QFrame::HLine);
     rule_->setFrameShadow(QFrame::Sunken);
-    rule_->setGeometry(-8, 32, 888, 4);
 
     list_ = named(new QTreeWidget(this), QStringLiteral("超级列表框_文章阅读"));
     list_->setColumnCount(1);
@@ -60,7 +58,7 @@ NuveloRead::NuveloRead(AppContext& context, QWidget* owner) : QWidget(owner, Qt:
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setColumnWidth(0, kListWidth);
     list_->header()->setStretchLastSection(false);
-    list_->setGeometry(0, 40, kListWidth, 440);
+    list_->setFixedWidth(kListWidth);
     // A new selection and a click on the selected title both show the article.
     connect(list_, &QTreeWidget::itemSelectionChanged, this, &NuveloRead::showArticle);
     connect(list_, &QTreeWidget::itemActivated, this, [this] { showArticle(); });
@@ -69,11 +67,21 @@ NuveloRead::NuveloRead(AppContext& context, QWidget* owner) : QWidget(owner, Qt:
     browser_->setContextMenuPolicy(Qt::NoContextMenu);
     browser_->setOpenLinks(false);
     browser_->document()->setDocumentMargin(0);
-    browser_->setGeometry(240, 40, 624, 440);
 
     statusBar_ = named(new QStatusBar(this), QStringLiteral("状态条1"));
-    statusBar_->setSizeGripEnabled(false);
-    statusBar_->setGeometry(0, 486, 870, 20);
+
+    // The list keeps its width and grows in height; the article takes the rest.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(toolbar_);
+    layout->addWidget(rule_);
+    auto* panes = new QHBoxLayout;
+    panes->setSpacing(4);
+    panes->addWidget(list_);
+    panes->addWidget(browser_, 1);
+    layout->addLayout(panes, 1);
+    layout->addWidget(statusBar_);
 
     resize(876, 534);
 }
@@ -157,7 +165,11 @@ void NuveloRead::showArticle() {
 void NuveloRead::showPage(const std::string& title) {
     const std::string path = settings::pagePath("temp.html");
     reader::writeArticlePage(context_.db, table_, title, path);
-    platform::showPageFile(browser_, QString::fromStdString(path));
+    loadPageFile(QString::fromStdString(path));
+}
+
+void NuveloRead::loadPageFile(const QString& path) {
+    platform::showPageFile(browser_, path);
 }
 
 void NuveloRead::onToolbarItem(int index) {
@@ -229,18 +241,6 @@ void NuveloRead::exportArticle() {
 
 void NuveloRead::printPage() {
     platform::printPage(browser_, this, printTarget());
-}
-
-void NuveloRead::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    const int w = event->size().width();
-    const int h = event->size().height();
-    // The list keeps its width and grows in height; the browser takes the rest.
-    browser_->move(list_->x() + kBrowserOffset, browser_->y());
-    list_->resize(list_->width(), h - kTopAndBottom);
-    browser_->resize(w - list_->width() - 1, h - kTopAndBottom);
-    rule_->resize(w + 10, rule_->height());
-    statusBar_->setGeometry(0, h - 20, w, 20);
 }
 
 }  // namespace nuvelo::app

@@ -52,9 +52,6 @@ public:
     // print into this PDF file instead. Empty: the dialog is shown.
     static void setPrintTarget(const QString& pdfPath);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void buildToolbar();
     // Lists the titles of a category without showing any article.

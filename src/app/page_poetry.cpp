@@ -15,11 +15,12 @@
 namespace nuvelo::app {
 namespace {
 
+// Some 3,000 poets, none with 10,000 poems: four-digit numbers.
 QList<ListColumn> poetColumns() {
-    return {{QStringLiteral("编号"), 45}, {QStringLiteral("诗人"), 90}};
+    return {{QStringLiteral("编号"), 45, QStringLiteral("8888")}, {QStringLiteral("诗人"), 90, {}}};
 }
 QList<ListColumn> poemColumns() {
-    return {{QStringLiteral("编号"), 45}, {QStringLiteral("诗词标题"), 160}};
+    return {{QStringLiteral("编号"), 45, QStringLiteral("8888")}, {QStringLiteral("诗词标题"), 160, {}}};
 }
 
 }  // namespace
@@ -36,8 +37,8 @@ QWidget* NuveloMain::buildPoetryPage() {
     auto* chooseLayout = new QGridLayout(choose);
     poetList_ = new NameListView(QStringLiteral("超级列表框_诗人列表"), poetColumns());
     poemList_ = new NameListView(QStringLiteral("超级列表框_诗词残"), poemColumns());
-    poetList_->setFixedWidth(160);
-    poemList_->setFixedWidth(230);
+    poetList_->setMinimumWidth(160);
+    poemList_->setMinimumWidth(230);
     // A click and a key both change the current row; that alone picks.
     connect(poetList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &NuveloMain::onPoetSelected);
     connect(poemList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &NuveloMain::onPoemSelected);
@@ -55,7 +56,10 @@ QWidget* NuveloMain::buildPoetryPage() {
     useRow->addWidget(makeLabel(QStringLiteral("③ 使用本诗词,点击按钮")));
     useRow->addWidget(usePoem);
     chooseLayout->addLayout(useRow, 2, 2);
-    chooseLayout->setColumnStretch(2, 1);
+    // The lists and the preview share what the window gains.
+    chooseLayout->setColumnStretch(0, 1);
+    chooseLayout->setColumnStretch(1, 1);
+    chooseLayout->setColumnStretch(2, 2);
     picker->addTab(choose, QStringLiteral("选取诗词"));
 
     // 诗词取名: the character boxes of the chosen poem.

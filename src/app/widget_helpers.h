@@ -49,7 +49,6 @@ inline QGroupBox* makeGroup(const QString& name, const QString& caption = {}) {
 // windows: 20-pixel icons with their texts beside them.
 inline QToolBar* makePageWindowToolbar(QWidget* window) {
     auto* toolbar = named(new QToolBar(QStringLiteral("工具条1"), window), QStringLiteral("工具条1"));
-    toolbar->setGeometry(0, 0, 870, 28);
     toolbar->setIconSize(QSize(20, 20));
     toolbar->setMovable(false);
     toolbar->setFloatable(false);

@@ -1,11 +1,19 @@
 #include "platform/message_box.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace nuvelo::platform {
 namespace {
 
 bool g_testMode = false;
+
+// Room of a title bar beside its text: the window icon, the minimise and
+// close buttons and the gaps between them.
+constexpr int kTitleBarExtras = 120;
 
 QList<RecordedMessage>& recorded() {
     static QList<RecordedMessage> list;
@@ -35,8 +43,25 @@ void showMessage(QWidget* parent, const QString& title, const QString& text, Mes
         recorded().append({title, text, icon});
         return;
     }
-    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parent);
-    box.exec();
+    makeMessageBox(parent, title, text, icon)->exec();
+}
+
+int titleBarWidth(const QString& title) {
+    // Title bars mostly draw their text bold, in the font Qt names for them.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarExtras;
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& title, const QString& text,
+                                            MessageIcon icon) {
+    auto box = std::make_unique<QMessageBox>(boxIcon(icon), title, text, QMessageBox::Ok, parent);
+    // A box sizes itself to its text and cuts a longer title; a spacer across
+    // its bottom keeps it as wide as the title needs.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(title), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
 }
 
 void setMessageTestMode(bool on) {

@@ -8,7 +8,9 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace nuvelo::platform {
@@ -23,6 +25,14 @@ struct RecordedMessage {
 
 // Shows a modal box with one OK button, owned by `parent` (may be null).
 void showMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon);
+
+// The box showMessage shows, not yet shown: one OK button (its text from
+// Qt's translations), at least as wide as its title with the title bar's
+// icon and buttons.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& title, const QString& text,
+                                            MessageIcon icon);
+// The width a box keeps for `title`.
+int titleBarWidth(const QString& title);
 
 // Test mode: record instead of showing.
 void setMessageTestMode(bool on);

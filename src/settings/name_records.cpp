@@ -7,6 +7,9 @@ namespace nuvelo::settings {
 
 namespace {
 const char* const kSection = "设置";
+const char* const kWindowSection = "窗口";
+const char* const kBirthKeys[5] = {"出生年", "出生月", "出生日", "出生时", "出生分"};
+const char* const kWindowKeys[5] = {"左", "上", "宽", "高", "最大化"};
 
 // The value without a lead byte standing alone at its end.
 std::string withoutCutLastChar(const std::string& value) {
@@ -41,7 +44,9 @@ std::vector<NameRecord> parseRecords(const std::string& value) {
     return records;
 }
 
-std::string recordName(const std::string& surname, const std::string& given) { return surname + "\r\n" + given; }
+std::string recordName(const std::string& surname, const std::string& given) {
+    return surname + "\r\n" + given;
+}
 
 void splitRecordName(const std::string& cell, std::string& surname, std::string& given) {
     std::size_t p = text::findText(cell, "\r\n");
@@ -72,6 +77,10 @@ SavedInputs loadSavedInputs(const std::string& path) {
     s.onlyStandard = ini.value(kSection, "只用规范汉字") == "1";
     s.avoidUnfortunate = ini.value(kSection, "避开不雅谐音和字义") == "1";
     s.varyTones = ini.value(kSection, "声调不全相同") == "1";
+    auto birth = [&](int i) { return ini.value(kSection, kBirthKeys[i]); };
+    s.birth = birthMomentFromKeys(birth(0), birth(1), birth(2), birth(3), birth(4));
+    auto window = [&](int i) { return ini.value(kWindowSection, kWindowKeys[i]); };
+    s.window = placementFromKeys(window(0), window(1), window(2), window(3), window(4));
     return s;
 }
 
@@ -88,6 +97,16 @@ bool saveSavedInputs(const std::string& path, const SavedInputs& s) {
     ini.setValue(kSection, "只用规范汉字", s.onlyStandard ? "1" : "0");
     ini.setValue(kSection, "避开不雅谐音和字义", s.avoidUnfortunate ? "1" : "0");
     ini.setValue(kSection, "声调不全相同", s.varyTones ? "1" : "0");
+    if (s.birth) {
+        const BirthMoment& b = *s.birth;
+        const int parts[5] = {b.year, b.month, b.day, b.hour, b.minute};
+        for (int i = 0; i < 5; ++i) ini.setValue(kSection, kBirthKeys[i], std::to_string(parts[i]));
+    }
+    if (s.window) {
+        const ScreenRect& r = s.window->normal;
+        const int parts[5] = {r.x, r.y, r.width, r.height, s.window->maximized ? 1 : 0};
+        for (int i = 0; i < 5; ++i) ini.setValue(kWindowSection, kWindowKeys[i], std::to_string(parts[i]));
+    }
     return ini.save(path);
 }
 

@@ -7,8 +7,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "settings/birth_moment.h"
+#include "settings/window_placement.h"
 
 namespace nuvelo::settings {
 
@@ -35,22 +39,29 @@ std::string givenFromGeneratedCell(const std::string& cell, const std::string& s
 
 // The settings of the main window that persist between runs.
 struct SavedInputs {
-    std::string surname;           // 姓氏
-    int sexIndex = 0;              // 性别: 0 男, 1 女
-    int lengthIndex = 0;           // 名字个数: 0 一字, 1 二字
-    std::string combination;       // 组合的字
-    std::string englishGiven;      // 英文名字
-    std::string scoringGiven;      // 评分名字
+    std::string surname;              // 姓氏
+    int sexIndex = 0;                 // 性别: 0 男, 1 女
+    int lengthIndex = 0;              // 名字个数: 0 一字, 1 二字
+    std::string combination;          // 组合的字
+    std::string englishGiven;         // 英文名字
+    std::string scoringGiven;         // 评分名字
     std::vector<NameRecord> records;  // 名字记录
     bool onlyStandard = false;     // 只用规范汉字
     bool avoidUnfortunate = false; // 避开不雅谐音和字义
     bool varyTones = false;        // 声调不全相同
+    // Page 0's birth date and time (出生年 … 出生分); none when the file
+    // lacks them.
+    std::optional<BirthMoment> birth;
+    // The window's place and size (section 窗口); none when the file lacks it.
+    std::optional<WindowPlacement> window;
 };
 
-// Reads the keys of section 设置 (missing keys: empty values, boxes unticked).
+// Reads the keys of section 设置 (missing keys: empty values, boxes
+// unticked), the birth moment and the window placement.
 SavedInputs loadSavedInputs(const std::string& path);
-// Writes the keys in order; false when the file cannot be written
-// (the earlier file then stays as it was).
+// Writes the keys of section 设置 in order, then the birth moment and the
+// placement when there are ones; false when the file cannot be written (the
+// earlier file then stays as it was).
 bool saveSavedInputs(const std::string& path, const SavedInputs& inputs);
 
 }  // namespace nuvelo::settings

@@ -55,7 +55,9 @@ std::string convert(std::string_view input, const Converter& converter) {
     return out;
 }
 
-bool isLead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+bool isLead(unsigned char b) {
+    return b >= 0x81 && b <= 0xFE;
+}
 
 }  // namespace
 
@@ -79,8 +81,7 @@ std::string toGbkKeeping(std::string_view utf8, std::string* dropped) {
         const auto b = static_cast<unsigned char>(utf8[i]);
         const std::size_t want = b >= 0xC0 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF8 ? 4 : 1;
         std::size_t len = 1;
-        while (len < want && i + len < utf8.size() && (static_cast<unsigned char>(utf8[i + len]) & 0xC0) == 0x80)
-            ++len;
+        while (len < want && i + len < utf8.size() && (static_cast<unsigned char>(utf8[i + len]) & 0xC0) == 0x80) ++len;
         const std::string_view piece = utf8.substr(i, len);
         std::string converted = toGbk(piece);
         if (converted.empty()) {
@@ -96,7 +97,10 @@ std::string toGbkKeeping(std::string_view utf8, std::string* dropped) {
 bool isValidGbk(std::string_view gbk) {
     for (std::size_t i = 0; i < gbk.size();) {
         auto b = static_cast<unsigned char>(gbk[i]);
-        if (b < 0x80) { ++i; continue; }
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
         if (!isLead(b) || i + 1 >= gbk.size()) return false;
         i += 2;
     }
@@ -189,7 +193,20 @@ int toNumber(std::string_view text) {
     return value;
 }
 
-std::string fromNumber(long long value) { return std::to_string(value); }
+std::optional<int> readWholeNumber(std::string_view text) {
+    const std::size_t sign = !text.empty() && text.front() == '-' ? 1 : 0;
+    if (text.size() == sign) return std::nullopt;
+    for (std::size_t i = sign; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string fromNumber(long long value) {
+    return std::to_string(value);
+}
 
 std::string withoutSpaces(std::string_view text) {
     std::string out;

@@ -7,6 +7,7 @@
 // All functions are pure and thread-safe.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,11 @@ std::string joinText(const std::vector<std::string>& pieces, std::string_view se
 // sign and digits. Anything else (including "", "12abc", "1.5") reads as 0.
 // Values beyond the 32-bit range read as 0 as well.
 int toNumber(std::string_view text);
+
+// Reads a whole text as a decimal integer, strictly: an optional "-" and
+// digits, nothing else (no blanks, no "+"). None for anything else and for
+// values beyond the 32-bit range.
+std::optional<int> readWholeNumber(std::string_view text);
 
 // Decimal text without leading zeros or blanks.
 std::string fromNumber(long long value);

@@ -26,9 +26,9 @@ TEST(GbkConversion, EveryDoubleByteCodeRoundTrips) {
 }
 
 TEST(GbkConversion, FailureGivesEmptyText) {
-    EXPECT_EQ(toUtf8(std::string("\x81", 1)), "");          // lone lead byte
-    EXPECT_EQ(toGbk("\xF0\x9F\x98\x80"), "");               // emoji: not in GBK
-    EXPECT_EQ(toGbk("\xE4\xB8"), "");                       // truncated UTF-8
+    EXPECT_EQ(toUtf8(std::string("\x81", 1)), "");  // lone lead byte
+    EXPECT_EQ(toGbk("\xF0\x9F\x98\x80"), "");       // emoji: not in GBK
+    EXPECT_EQ(toGbk("\xE4\xB8"), "");               // truncated UTF-8
     EXPECT_FALSE(isValidGbk(std::string("\xD5", 1)));
     EXPECT_TRUE(isValidGbk("张三abc"));
 }
@@ -44,8 +44,10 @@ TEST(GbkConversion, TypedTextKeepsWhatGbkHolds) {
         {u8"明华", "明华", ""},
         {u8"明华\xF0\x9F\x98\x80", "明华", "\xF0\x9F\x98\x80"},  // an emoji at the end
         {u8"\xF0\xA0\xAE\xB7志", "志", "\xF0\xA0\xAE\xB7"},      // 𠮷 first
-        {u8"李\xE4\xB6\xAE", "李", "\xE4\xB6\xAE"},                // 䶮
-        {u8"a\xFF" "b", "ab", "\xFF"},                                // an invalid byte
+        {u8"李\xE4\xB6\xAE", "李", "\xE4\xB6\xAE"},              // 䶮
+        {u8"a\xFF"
+         "b",
+         "ab", "\xFF"},  // an invalid byte
         {u8"\xF0\x9F\x98\x80", "", "\xF0\x9F\x98\x80"},
         {u8"", "", ""},
     };
@@ -67,7 +69,7 @@ TEST(SplitChars, CutsByTheByteRule) {
         {"", {}},
         {"欧阳明轩", {"欧", "阳", "明", "轩"}},
         {"a1张", {"a", "1", "张"}},
-        {"{x", {"{x"}},                        // 123 and above start two bytes
+        {"{x", {"{x"}},                                      // 123 and above start two bytes
         {std::string("\xD5", 1), {std::string("\xD5", 1)}},  // lone last byte
     };
     for (const Case& c : cases) EXPECT_EQ(splitChars(c.text), c.chars) << c.text;
@@ -100,9 +102,25 @@ TEST(Numbers, ReadWholeTextsOnly) {
     struct Case {
         const char* text;
         int value;
-    } cases[] = {{"12", 12}, {" 7 ", 7}, {"-3", -3}, {"+4", 4}, {"", 0}, {"12abc", 0},
-                 {"abc", 0}, {"1.5", 0}, {"99999999999", 0}, {"0", 0}};
+    } cases[] = {{"12", 12},   {" 7 ", 7}, {"-3", -3}, {"+4", 4},          {"", 0},
+                 {"12abc", 0}, {"abc", 0}, {"1.5", 0}, {"99999999999", 0}, {"0", 0}};
     for (const Case& c : cases) EXPECT_EQ(toNumber(c.text), c.value) << c.text;
+    // The strict reader tells a stored "0" from text that is no number.
+    const struct {
+        const char* text;
+        std::optional<int> value;
+    } strict[] = {{"0", 0},
+                  {"2013", 2013},
+                  {"-40", -40},
+                  {"007", 7},
+                  {"", std::nullopt},
+                  {"-", std::nullopt},
+                  {" 7", std::nullopt},
+                  {"+4", std::nullopt},
+                  {"12abc", std::nullopt},
+                  {"1.5", std::nullopt},
+                  {"99999999999", std::nullopt}};
+    for (const auto& c : strict) EXPECT_EQ(readWholeNumber(c.text), c.value) << c.text;
     EXPECT_EQ(fromNumber(2013), "2013");
     EXPECT_TRUE(isBlank(" \t\r\n"));
     EXPECT_FALSE(isBlank(" 张"));

@@ -164,29 +164,34 @@ private slots:
         QVERIFY(bytes.contains("charset=gb2312"));
     }
 
-    // Size changes keep the list 232 wide and fit the browser beside it; a
-    // title chosen afterwards shows in the resized browser.
+    // Size changes keep the list 232 wide and give the article whatever the
+    // window gains or loses; a title chosen afterwards shows in the resized
+    // browser.
     void resizingRelaysTheControls() {
         articleAction(window_.get(), QStringLiteral("算命风水[&S]"), QStringLiteral("起名知识"))->trigger();
         NuveloRead* reader = openReader();
         QVERIFY(reader);
         QCOMPARE(reader->size(), QSize(876, 534));
+        QTreeWidget* list = reader->articleList();
+        const QSize listAtFirst = list->size();
+        const QSize browserAtFirst = reader->browser()->size();
+        QCOMPARE(listAtFirst.width(), 232);
+        QVERIFY(browserAtFirst.width() > 600 && browserAtFirst.height() > 400);
         struct Size {
             int w, h;
         };
         for (const Size s : {Size{1000, 700}, Size{700, 400}}) {
             reader->resize(s.w, s.h);
             QTRY_COMPARE(reader->size(), QSize(s.w, s.h));
-            QTreeWidget* list = reader->articleList();
-            QCOMPARE(list->geometry(), QRect(0, 40, 232, s.h - 70));
-            QCOMPARE(reader->browser()->geometry(), QRect(236, 40, s.w - 233, s.h - 70));
-            QCOMPARE(findNamed<QWidget>(reader, "分组框4")->width(), s.w + 10);
+            const QSize gained(s.w - 876, s.h - 534);
+            QTRY_COMPARE(reader->browser()->size(), browserAtFirst + gained);
+            QCOMPARE(list->size(), QSize(232, listAtFirst.height() + gained.height()));
+            QCOMPARE(findNamed<QWidget>(reader, "分组框4")->width(), s.w);
         }
-        QTreeWidget* list = reader->articleList();
         const int last = list->topLevelItemCount() - 1;
         list->setCurrentItem(list->topLevelItem(last));
         QVERIFY(reader->browser()->toPlainText().contains(list->topLevelItem(last)->text(0)));
-        QCOMPARE(reader->browser()->size(), QSize(700 - 233, 400 - 70));
+        QCOMPARE(reader->browser()->size(), browserAtFirst + QSize(700 - 876, 400 - 534));
     }
 
     // 首页 shows the first article of the listed category; 后退 and 前进 walk

@@ -1,6 +1,7 @@
 #include "gui_test_support.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -83,6 +84,17 @@ QAction* menuAction(const QMainWindow* window, const QString& menu, const QStrin
             if (action->text() == item) return action;
     }
     return nullptr;
+}
+
+QDateTime shownBirthMoment(const QWidget* window) {
+    int parts[5] = {};
+    const char* names[5] = {"组合框_年份", "组合框_月份", "组合框_日子", "组合框_时间", "组合框_分钟"};
+    for (int i = 0; i < 5; ++i) {
+        auto* list = findNamed<QComboBox>(window, QString::fromUtf8(names[i]));
+        if (!list) return {};
+        parts[i] = list->currentText().toInt();
+    }
+    return QDateTime(QDate(parts[0], parts[1], parts[2]), QTime(parts[3], parts[4]));
 }
 
 void closeNextModal(QString* seen, int delayMs) {

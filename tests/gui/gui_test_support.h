@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QAction>
+#include <QDateTime>
 #include <QMainWindow>
 #include <QString>
 #include <QTemporaryDir>
@@ -70,6 +71,10 @@ QToolButton* toolbarButton(const QMainWindow* window, const QString& toolbarName
 
 // The action of the menu-bar menu titled `menu` whose text is `item`.
 QAction* menuAction(const QMainWindow* window, const QString& menu, const QString& item);
+
+// The birth date and time that page 0's lists show (invalid when a list
+// shows no number).
+QDateTime shownBirthMoment(const QWidget* window);
 
 // Closes the active modal dialog from inside its event loop after `delayMs`
 // and stores its objectName in `*seen`.

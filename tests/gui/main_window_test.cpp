@@ -1,20 +1,24 @@
-// The main window: start state, toolbar and menu actions, the date lists of
-// the pages, mode radios, the element filters, the start-up load message and
-// the exit sequence. Runs offscreen.
+// The main window: start state, Qt's Chinese texts, resizing, toolbar and
+// menu actions, the date lists of the pages, mode radios, the element
+// filters, the start-up load message and the exit sequence. Runs offscreen.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
 #include <memory>
 
 #include "app/element_chart.h"
+#include "app/name_list_view.h"
 #include "app/nuvelo_main.h"
 #include "birthchart/birth_chart.h"
 #include "birthchart/pillar_readings.h"
@@ -22,6 +26,8 @@
 #include "platform/gbk_qstring.h"
 #include "platform/message_box.h"
 
+using nuvelo::app::NameListRow;
+using nuvelo::app::NameListView;
 using nuvelo::app::NuveloMain;
 using namespace nuvelo::testing;
 
@@ -32,6 +38,18 @@ struct DateListExpectation {
     int count;
     QString selected;
 };
+
+QDateTime withoutSeconds(const QDateTime& moment) {
+    return QDateTime(moment.date(), QTime(moment.time().hour(), moment.time().minute()));
+}
+
+// Rows of the list that can be seen, whole or in part.
+int visibleRows(const QTreeView* list) {
+    const QModelIndex top = list->indexAt(QPoint(2, 2));
+    QModelIndex bottom = list->indexAt(QPoint(2, list->viewport()->height() - 2));
+    if (!bottom.isValid()) bottom = list->model()->index(list->model()->rowCount() - 1, 0);
+    return top.isValid() ? bottom.row() - top.row() + 1 : 0;
+}
 
 void checkDateLists(const QWidget* window, const QList<DateListExpectation>& lists) {
     for (const DateListExpectation& expected : lists) {
@@ -51,6 +69,7 @@ private slots:
     void initTestCase() { env_ = std::make_unique<TestEnvironment>(); }
     void init() {
         nuvelo::platform::clearRecordedMessages();
+        openedAt_ = QDateTime::currentDateTime();
         QVERIFY(window_.open(false));
     }
     void cleanup() { window_.close(); }
@@ -59,16 +78,23 @@ private slots:
         QCOMPARE(window_->objectName(), QStringLiteral("NuveloMain"));
         QCOMPARE(window_->windowTitle(), QStringLiteral("禾芽专业宝宝取名软件V1.2"));
         QCOMPARE(window_->size(), QSize(729, 513));
+        QCOMPARE(window_->minimumSize(), QSize(729, 513));
         QVERIFY(window_->isVisible());
         QCOMPARE(window_->pages()->count(), 11);
         const QStringList tabs = {"模式选择", "高分模式", "诗词起名", "组合起名", "起小名",  "起英文名",
                                   "生辰八字", "姓名评分", "起名记录", "超吉模式", "经典模式"};
         for (int i = 0; i < tabs.size(); ++i) QCOMPARE(window_->pages()->tabText(i), tabs[i]);
-        checkDateLists(window_.get(), {{"组合框_年份", 61, "2013"},
-                                       {"组合框_月份", 12, "1"},
-                                       {"组合框_日子", 31, "1"},
-                                       {"组合框_时间", 24, "0"},
-                                       {"组合框_分钟", 60, "0"}});
+        // No birth date in the settings file: the lists start at the moment
+        // of the start.
+        const QDateTime shown = shownBirthMoment(window_.get());
+        QVERIFY2(shown >= withoutSeconds(openedAt_) && shown <= QDateTime::currentDateTime(),
+                 qPrintable(shown.toString()));
+        for (const auto& [name, count] : {std::pair{"组合框_年份", 61},
+                                          {"组合框_月份", 12},
+                                          {"组合框_日子", 31},
+                                          {"组合框_时间", 24},
+                                          {"组合框_分钟", 60}})
+            QCOMPARE(findNamed<QComboBox>(window_.get(), name)->count(), count);
         QCOMPARE(findNamed<QComboBox>(window_.get(), "组合框_年份")->itemText(0), QStringLiteral("1970"));
         QCOMPARE(findNamed<QComboBox>(window_.get(), "组合框_年份")->itemText(60), QStringLiteral("2030"));
         QCOMPARE(window_->statusIconIndex(), 0);
@@ -100,7 +126,12 @@ private slots:
                      nuvelo::platform::fromGbk(chart.elementPairs));
             QCOMPARE(findNamed<QLabel>(window_.get(), "缺五行标签")->text(), nuvelo::platform::fromGbk(chart.missing));
         };
-        expectChart("2013", "1", "1", "0");  // computed by the start handler
+        // The start handler shows the chart of page 0's date.
+        auto shownText = [this](const char* name) {
+            return nuvelo::platform::toGbk(findNamed<QComboBox>(window_.get(), name)->currentText());
+        };
+        expectChart(shownText("组合框_年份").c_str(), shownText("组合框_月份").c_str(),
+                    shownText("组合框_日子").c_str(), shownText("组合框_时间").c_str());
 
         window_->onToolbarItem(2);
         findNamed<QRadioButton>(window_.get(), "单选框_自定义日期")->setChecked(true);
@@ -338,9 +369,39 @@ private slots:
         QVERIFY(!window_.context().db.isOpen());
     }
 
+    // Qt's own texts are Chinese once the program has started.
+    void qtButtonsSpeakChineseAfterStart() {
+        const auto box = nuvelo::platform::makeMessageBox(window_.get(), QStringLiteral("提示"), QStringLiteral("好"),
+                                                          nuvelo::platform::MessageIcon::Information);
+        QVERIFY(box->button(QMessageBox::Ok));
+        QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+    }
+
+    // A larger window gives a list more rows; it never gets smaller than
+    // its first size.
+    void aLargerWindowShowsMoreRows() {
+        auto* list = findNamed<NameListView>(window_.get(), "超级列表框_超吉起名");
+        QVERIFY(list);
+        std::vector<NameListRow> rows(500, NameListRow{{"", "name", "10", "12", "", "1,2,3,4,5", "", "90"}, 90});
+        list->listModel()->appendRows(std::move(rows));
+        window_->pages()->setCurrentIndex(nuvelo::app::kPageSuperAuspicious);
+        QCoreApplication::processEvents();
+        const int atFirst = visibleRows(list);
+        QVERIFY(atFirst > 0);
+
+        window_->resize(1200, 800);
+        QTRY_COMPARE(window_->size(), QSize(1200, 800));
+        QTRY_VERIFY(visibleRows(list) > atFirst);
+        QVERIFY(list->width() > 1000);
+
+        window_->resize(400, 300);
+        QTRY_COMPARE(window_->size(), QSize(729, 513));
+    }
+
 private:
     std::unique_ptr<TestEnvironment> env_;
     RunningWindow window_;
+    QDateTime openedAt_;
 };
 
 QTEST_MAIN(MainWindowTest)

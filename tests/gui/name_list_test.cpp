@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(names.listModel()->columnCount(), 8);
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(names.listModel()->headerData(i, Qt::Horizontal).toString(), titles[i]);
-            QCOMPARE(names.columnWidth(i), widths[i]);
+            QVERIFY(names.columnWidth(i) >= widths[i]);
         }
         NameListView english("超级列表框_英文列表", nuvelo::app::englishListColumns());
         const QStringList englishTitles = {"编号", "英文名", "中文读音", "相关含义"};
@@ -47,9 +47,43 @@ private slots:
         QCOMPARE(english.listModel()->columnCount(), 4);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(english.listModel()->headerData(i, Qt::Horizontal).toString(), englishTitles[i]);
-            QCOMPARE(english.columnWidth(i), englishWidths[i]);
+            QVERIFY(english.columnWidth(i) >= englishWidths[i]);
         }
         QCOMPARE(names.selectionMode(), QAbstractItemView::SingleSelection);
+    }
+
+    // Every column is as wide as the widest values a full list shows: row
+    // 100000, a two-character surname with a two-character given name, four
+    // elements, a three-digit total grid; again after a larger font.
+    void columnsHoldTheirWidestValues() {
+        NameListView view("list", nuvelo::app::nameListColumns());
+        std::vector<NameListRow> rows(100000, NameListRow{{"", toGbk("欧阳明轩"), "58", "100", toGbk("金木水火"),
+                                                           "38,48,38,108,38", toGbk("金木水"), "100"},
+                                                          100});
+        view.listModel()->appendRows(std::move(rows));
+        view.resize(1200, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (int pointSize : {0, 16}) {
+            if (pointSize) {
+                QFont larger = view.font();
+                larger.setPointSize(pointSize);
+                view.setFont(larger);
+            }
+            view.scrollToBottom();
+            const QAbstractItemView& shown = view;  // the size hint is public there
+            QCoreApplication::processEvents();
+            const QModelIndex last = view.model()->index(99999, 0);
+            QCOMPARE(view.model()->data(last).toString(), QStringLiteral("100000"));
+            QVERIFY(view.viewport()->rect().intersects(view.visualRect(last)));
+            for (int column = 0; column < 8; ++column)
+                QVERIFY2(view.columnWidth(column) >= shown.sizeHintForColumn(column),
+                         qPrintable(QStringLiteral("column %1 at %2 pt: %3 < %4")
+                                        .arg(column)
+                                        .arg(view.font().pointSize())
+                                        .arg(view.columnWidth(column))
+                                        .arg(shown.sizeHintForColumn(column))));
+        }
     }
 
     void aBatchArrivesInOneInsertion() {

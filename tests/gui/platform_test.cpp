@@ -1,6 +1,9 @@
-// Platform adapters: the single-instance lock, GBK conversion and the
-// recording mode of message boxes.
+// Platform adapters: the single-instance lock, GBK conversion, the
+// recording mode of message boxes and their width.
+#include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -78,6 +81,21 @@ private slots:
         QCOMPARE(recordedMessages()[1].icon, MessageIcon::Warning);
         clearRecordedMessages();
         QVERIFY(recordedMessages().isEmpty());
+    }
+
+    // A box with a long title and a short text is as wide as its title
+    // needs, with room for the title bar's icon and buttons.
+    void aBoxIsAsWideAsItsTitle() {
+        const QString title = QStringLiteral("请输入要组合的字：至少两个不同的汉字才能组合");
+        const auto box = makeMessageBox(nullptr, title, QStringLiteral("好"), MessageIcon::Warning);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+        titleFont.setBold(true);
+        QVERIFY2(box->width() >= QFontMetrics(titleFont).horizontalAdvance(title) + 100,
+                 qPrintable(QString::number(box->width())));
+        QCOMPARE(box->windowTitle(), title);
+        QCOMPARE(box->text(), QStringLiteral("好"));
     }
 };
 

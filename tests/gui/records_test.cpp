@@ -1,19 +1,23 @@
 // Saved names and settings across starts, offscreen: records are written as
-// soon as they change, deleted from the pop-up menu with renumbering, and an
+// soon as they change, deleted from the pop-up menu with renumbering; the
+// birth date and the window's place come back at the next start; an
 // unwritable settings folder neither loses the saved file nor says anything.
+#include <unistd.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
-#include <unistd.h>
 
 #include "app/name_list_view.h"
 #include "app/nuvelo_main.h"
+#include "birthchart/birth_chart.h"
 #include "gui_test_support.h"
 #include "platform/gbk_qstring.h"
 #include "platform/message_box.h"
@@ -47,9 +51,7 @@ class RecordsTest : public QObject {
     RunningWindow window_;
 
     // A fresh window restored from the settings file, as at a program start.
-    void startWindow() {
-        QVERIFY(window_.open());
-    }
+    void startWindow() { QVERIFY(window_.open()); }
     NameListView* recordView() const { return findNamed<NameListView>(window_.get(), "超级列表框_记录列表"); }
     NameListModel* records() const { return recordView()->listModel(); }
     std::string config() const { return env_->configPath().toStdString(); }
@@ -163,6 +165,61 @@ private slots:
         QCOMPARE(records()->cellText(1, 0), std::string("2"));
         QCOMPARE(fromGbk(records()->cellText(1, 1)), QStringLiteral("王\r\n芳"));
         QCOMPARE(nuvelo::settings::loadSavedInputs(config()).records.size(), std::size_t(2));
+    }
+
+    // Page 0's birth date and time and the window's place are kept by the
+    // exit sequence; the next start shows them, with the chart of that date.
+    void birthDateAndWindowPlaceSurviveARestart_data() {
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("normal") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void birthDateAndWindowPlaceSurviveARestart() {
+        QFETCH(bool, maximized);
+        startWindow();
+        const char* lists[5] = {"组合框_年份", "组合框_月份", "组合框_日子", "组合框_时间", "组合框_分钟"};
+        const QString chosen[5] = {"2001", "12", "31", "23", "59"};
+        for (int i = 0; i < 5; ++i) findNamed<QComboBox>(window_.get(), lists[i])->setCurrentText(chosen[i]);
+        const QRect normal(20, 30, 760, 540);
+        window_->setGeometry(normal);
+        QTRY_COMPARE(window_->geometry(), normal);
+        if (maximized) {
+            window_->showMaximized();
+            QTRY_VERIFY(window_->isMaximized());
+        }
+        window_->runExitSequence();
+
+        startWindow();
+        QCOMPARE(shownBirthMoment(window_.get()), QDateTime(QDate(2001, 12, 31), QTime(23, 59)));
+        const auto chart = nuvelo::birthchart::buildBirthChart("2001", "12", "31", "23");
+        QCOMPARE(findNamed<QPlainTextEdit>(window_.get(), "编辑框_八字信息")->toPlainText(),
+                 fromGbk(chart.text).replace("\r\n", "\n"));
+        QCOMPARE(window_->isMaximized(), maximized);
+        QCOMPARE(window_->normalGeometry(), normal);
+    }
+
+    // A settings file of an earlier version has no birth date: the lists
+    // start at the moment of the start; a place off the screen is brought
+    // back onto it.
+    void aFileWithoutBirthDateStartsNowAndAPlaceOffTheScreenComesBack() {
+        nuvelo::settings::SavedInputs saved;
+        saved.surname = toGbk(QStringLiteral("张"));
+        saved.window = nuvelo::settings::WindowPlacement{{5000, -3000, 760, 540}, false};
+        QVERIFY(nuvelo::settings::saveSavedInputs(config(), saved));
+        const QDateTime before = QDateTime::currentDateTime();
+        startWindow();
+        const QDateTime shown = shownBirthMoment(window_.get());
+        QVERIFY2(shown >= QDateTime(before.date(), QTime(before.time().hour(), before.time().minute())) &&
+                     shown <= QDateTime::currentDateTime(),
+                 qPrintable(shown.toString()));
+        QCOMPARE(findNamed<QLineEdit>(window_.get(), "编辑框_姓氏")->text(), QStringLiteral("张"));
+        const QRect screen = window_->screen()->availableGeometry();
+        QVERIFY2(screen.contains(window_->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                      .arg(window_->x())
+                                                                      .arg(window_->y())
+                                                                      .arg(window_->width())
+                                                                      .arg(window_->height())));
+        QCOMPARE(window_->size(), QSize(760, 540));
     }
 
     void unwritableFolderKeepsTheSavedFileSilently() {

@@ -155,13 +155,19 @@ private slots:
         QCOMPARE(report->browser(2)->toPlainText().trimmed(), QStringLiteral("reloaded-page"));
     }
 
+    // The pages take whatever the window gains.
     void resizeFollowsTheWindow() {
         NuveloConten* report = reportWindow();
         QVERIFY(report);
+        QTRY_COMPARE(report->size(), QSize(876, 534));
+        const QSize tabsAtFirst = report->tabs()->size();
+        const QSize browserAtFirst = report->currentBrowser()->size();
+        QVERIFY(browserAtFirst.width() > 800 && browserAtFirst.height() > 400);
         report->resize(1000, 700);
-        QCOMPARE(report->tabs()->size(), QSize(999, 630));
-        for (int i = 0; i < 6; ++i) QCOMPARE(report->browser(i)->size(), QSize(992, 596));
-        QCOMPARE(findNamed<QFrame>(report, "分组框4")->width(), 1010);
+        const QSize gained(1000 - 876, 700 - 534);
+        QTRY_COMPARE(report->tabs()->size(), tabsAtFirst + gained);
+        QTRY_COMPARE(report->currentBrowser()->size(), browserAtFirst + gained);
+        QCOMPARE(findNamed<QFrame>(report, "分组框4")->width(), 1000);
     }
 
     void printGoesToThePrinterAndCloseDestroys() {
