@@ -38,9 +38,10 @@ ClassicSource poemOf(refdata::NameDb& db, int ref) {
     ClassicSource poem;
     if (ref >= kTangBase && ref < kSongBase) {
         // The Tang table is loaded in Id order, so its rowid is its Id.
-        refdata::Statement st = db.query("select 标题, 作者, 内容 from NV_全唐诗 where rowid=?",
-                                         {std::to_string(ref - kTangBase)});
-        if (st.hasRow()) poem = {"全唐诗", db.columnText(st, 0), db.columnText(st, 1), db.columnText(st, 2)};
+        refdata::Statement st = db.query("select * from NV_全唐诗 where rowid=?", {std::to_string(ref - kTangBase)});
+        if (st.hasRow())
+            poem = {"全唐诗", db.columnText(st, refdata::poem_col::kTitle),
+                    db.columnText(st, refdata::poem_col::kAuthor), db.columnText(st, refdata::poem_col::kText)};
         db.finalize(st);
         return poem;
     }
