@@ -38,7 +38,6 @@ class NameListModel : public QAbstractTableModel {
 public:
     explicit NameListModel(QList<ListColumn> columns, QObject* parent = nullptr);
 
-    const QList<ListColumn>& columns() const { return columns_; }
     void setRowIcon(const QIcon& icon) { rowIcon_ = icon; }
 
     void clear();
@@ -58,7 +57,6 @@ public:
     // GBK text of a cell, "" outside the list.
     std::string cellText(int row, int column) const;
     int sortKey(int row) const;
-    void setCellText(int row, int column, const std::string& gbk);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
