@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generation/run_host.h"
 #include "platform/gbk_qstring.h"
 
 namespace nuvelo::app {
@@ -90,7 +91,7 @@ void NameListModel::sortByKeyDescending() {
 
 int NameListModel::findByName(const std::string& name) const {
     for (int i = 0; i < count(); ++i)
-        if (cellText(i, 1) == name) return i;
+        if (cellText(i, generation::name_col::kName) == name) return i;
     return -1;
 }
 
@@ -102,14 +103,6 @@ std::string NameListModel::cellText(int row, int column) const {
 
 int NameListModel::sortKey(int row) const {
     return row >= 0 && row < count() ? rows_[static_cast<std::size_t>(row)].sortKey : 0;
-}
-
-void NameListModel::setCellText(int row, int column, const std::string& gbk) {
-    if (row < 0 || row >= count() || column < 0 || column >= columns_.size()) return;
-    auto& cells = rows_[static_cast<std::size_t>(row)].cells;
-    if (cells.size() <= static_cast<std::size_t>(column)) cells.resize(static_cast<std::size_t>(column) + 1);
-    cells[static_cast<std::size_t>(column)] = gbk;
-    emit dataChanged(index(row, column), index(row, column));
 }
 
 int NameListModel::rowCount(const QModelIndex& parent) const {
@@ -141,7 +134,7 @@ QVariant NameListModel::headerData(int section, Qt::Orientation orientation, int
 
 void NameListModel::renumberFrom(int first) {
     for (int i = std::max(first, 0); i < count(); ++i)
-        rows_[static_cast<std::size_t>(i)].cells[0] = std::to_string(i + 1);
+        rows_[static_cast<std::size_t>(i)].cells[generation::name_col::kNumber] = std::to_string(i + 1);
 }
 
 }  // namespace nuvelo::app

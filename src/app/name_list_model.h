@@ -39,7 +39,6 @@ class NameListModel : public QAbstractTableModel {
 public:
     explicit NameListModel(QList<ListColumn> columns, QObject* parent = nullptr);
 
-    const QList<ListColumn>& columns() const { return columns_; }
     void setRowIcon(const QIcon& icon) { rowIcon_ = icon; }
 
     void clear();
@@ -55,11 +54,14 @@ public:
     // First row whose 姓名 cell (column 1) equals `name` (GBK), -1 when none.
     int findByName(const std::string& name) const;
 
+    // The columns as the list was made with them (captions, widths).
+
+    const QList<ListColumn>& columns() const { return columns_; }
+
     int count() const { return static_cast<int>(rows_.size()); }
     // GBK text of a cell, "" outside the list.
     std::string cellText(int row, int column) const;
     int sortKey(int row) const;
-    void setCellText(int row, int column, const std::string& gbk);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

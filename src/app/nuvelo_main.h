@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 class QTextBrowser;
 class QToolBar;
@@ -39,20 +40,12 @@ struct ReportState;
 struct PoemState;
 struct ExtrasState;
 
-// Page indexes of 高级选择夹1; the program selects pages by index.
-enum MainPage {
-    kPageModeSelect = 0,
-    kPageHighScore = 1,
-    kPagePoetry = 2,
-    kPageCombination = 3,
-    kPageNickname = 4,
-    kPageEnglish = 5,
-    kPageBirthChart = 6,
-    kPageScoring = 7,
-    kPageRecords = 8,
-    kPageSuperAuspicious = 9,
-    kPageClassic = 10,
-};
+// Page indexes of 高级选择夹1 (kPageModeSelect ..), shared with the generation run.
+using generation::MainPage;
+using enum generation::MainPage;
+
+// Page indexes of the poem picker 高级选择夹2 on kPagePoetry.
+enum PoemPage { kPoemChoosePage = 0, kPoemTickPage = 1, kPoemResultPage = 2 };
 
 class NuveloMain : public QMainWindow, public RunView {
     Q_OBJECT
@@ -77,7 +70,6 @@ public:
     QTabWidget* pages() const { return pages_; }
     // Toolbar item 0..8: buttons at even indexes, separators at odd ones.
     QAction* toolbarItem(int itemIndex) const;
-    NuveloWaiting* waitingWindow() const { return waiting_; }
     // The inputs of the last list-making start (开始起名), if any.
     const std::optional<generation::RunInputs>& lastStart() const { return lastStart_; }
     int generationCharacterFlag() const { return generationCharacterFlag_; }
@@ -104,8 +96,6 @@ protected:
 
 private slots:
     void onModeRadioClicked(int modeIndex);
-    // Page buttons whose work arrives with the generation, report and export
-    // features.
     void onStartNaming();
     void onHighScorePause();
     void onHighScoreAgain();
@@ -157,11 +147,10 @@ private:
     void openPoemPicker();
     generation::RunInputs currentInputs(generation::Mode mode) const;
     NameListView* listOf(generation::ListId list) const;
-    QPushButton* button(const char* name) const;
     // Enables or disables every mode radio button except the one of `mode`.
     void setOtherModeRadiosEnabled(generation::Mode mode, bool enabled);
     // The pause toggle of page 1 / page 9.
-    void togglePause(const char* pauseButton, const char* exportButton, generation::Mode mode);
+    void togglePause(QPushButton* pause, QPushButton* exportButton, generation::Mode mode);
     // The captions and ticks of the poem's character boxes, in order.
     std::vector<std::pair<std::string, bool>> poemBoxStates() const;
 
@@ -218,6 +207,25 @@ private:
     BirthplaceChooser* birthplace_ = nullptr;
     QButtonGroup* modeRadios_ = nullptr;
     QLabel* generationCharacterLabel_ = nullptr;
+
+    // Page 1: high score; page 9: super-auspicious.
+    QPushButton* highPauseButton_ = nullptr;
+    QPushButton* regenerateButton_ = nullptr;
+    QPushButton* highExportButton_ = nullptr;
+    QPushButton* superGenerateButton_ = nullptr;
+    QPushButton* superPauseButton_ = nullptr;
+    QPushButton* superExportButton_ = nullptr;
+
+    // Page 2: the poem picker 高级选择夹2, its preview, the template of the
+    // character boxes and the scroll area they go in.
+    QTabWidget* poemPicker_ = nullptr;
+    QTextBrowser* poemPreview_ = nullptr;
+    QCheckBox* poemBoxTemplate_ = nullptr;
+    QScrollArea* poemScroll_ = nullptr;
+
+    // Page 3: combination; page 10: classic.
+    QLineEdit* combinationEdit_ = nullptr;
+    QPlainTextEdit* classicText_ = nullptr;
 
     // Page 6: birth chart.
     QRadioButton* chartNamingDate_ = nullptr;

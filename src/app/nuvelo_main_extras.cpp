@@ -86,8 +86,7 @@ void NuveloMain::onSuperExport() {
 }
 
 void NuveloMain::onClassicExport() {
-    auto* box = findChild<QPlainTextEdit*>(QStringLiteral("编辑框_经典名字"));
-    QString text = box ? box->toPlainText() : QString();
+    QString text = classicText_->toPlainText();
     // The edit box ends its lines in LF; the file keeps the CR LF of the
     // text the run put there.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -98,7 +97,7 @@ void NuveloMain::onClassicExport() {
 void NuveloMain::onEnglishRowActivated(int row) {
     // A double click beside the rows, or on a row without a name, says nothing.
     if (row < 0) return;
-    const std::string name = englishList_->listModel()->cellText(row, 1);
+    const std::string name = englishList_->listModel()->cellText(row, generation::name_col::kName);
     if (name.empty()) return;
     if (!extras_) extras_ = std::make_unique<ExtrasState>();
     if (!extras_->pronouncer) extras_->pronouncer = new platform::Pronouncer(this);

@@ -54,8 +54,6 @@ platform::MessageIcon iconOf(generation::MessageIcon icon) {
 
 }  // namespace
 
-QPushButton* NuveloMain::button(const char* name) const { return findChild<QPushButton*>(QString::fromUtf8(name)); }
-
 NameListView* NuveloMain::listOf(ListId list) const {
     switch (list) {
         case ListId::HighScore: return highScoreList_;
@@ -125,8 +123,8 @@ void NuveloMain::onStartNaming() {
             pages_->setCurrentIndex(kPageHighScore);
             if (!repeats()) {
                 highScoreList_->listModel()->clear();
-                button("按钮_高分暂停")->setText(QString::fromUtf8(kPauseCaption));
-                button("按钮_再生成一次")->setEnabled(true);
+                highPauseButton_->setText(QString::fromUtf8(kPauseCaption));
+                regenerateButton_->setEnabled(true);
                 stopWorker();
                 startRun(Mode::HighScore);
             }
@@ -148,8 +146,8 @@ void NuveloMain::onStartNaming() {
             pages_->setCurrentIndex(kPageSuperAuspicious);
             if (!repeats()) {
                 superList_->listModel()->clear();
-                button("按钮_超吉暂停")->setText(QString::fromUtf8(kPauseCaption));
-                button("按钮_超吉生成")->setEnabled(true);
+                superPauseButton_->setText(QString::fromUtf8(kPauseCaption));
+                superGenerateButton_->setEnabled(true);
                 stopWorker();
             }
             onElementMasterClicked(2);
@@ -197,24 +195,27 @@ void NuveloMain::onEnglishGenerate() {
     startRun(Mode::English);
 }
 
-void NuveloMain::togglePause(const char* pauseButton, const char* exportButton, Mode mode) {
-    QPushButton* pause = button(pauseButton);
+void NuveloMain::togglePause(QPushButton* pause, QPushButton* exportButton, Mode mode) {
     if (pause->text() == QString::fromUtf8(kPauseCaption)) {
         if (generation_) generation_->pause();
         setModeSelectEnabled(true);
         setOtherModeRadiosEnabled(mode, false);
-        button(exportButton)->setEnabled(true);
+        exportButton->setEnabled(true);
         pause->setText(QString::fromUtf8(kContinueCaption));
     } else {
         if (generation_) generation_->resume(currentInputs(runMode_));
         pause->setText(QString::fromUtf8(kPauseCaption));
         setOtherModeRadiosEnabled(mode, true);
-        button(exportButton)->setEnabled(false);
+        exportButton->setEnabled(false);
     }
 }
 
-void NuveloMain::onHighScorePause() { togglePause("按钮_高分暂停", "按钮_高分导出", Mode::HighScore); }
-void NuveloMain::onSuperPause() { togglePause("按钮_超吉暂停", "按钮_超吉导出", Mode::Super); }
+void NuveloMain::onHighScorePause() {
+    togglePause(highPauseButton_, highExportButton_, Mode::HighScore);
+}
+void NuveloMain::onSuperPause() {
+    togglePause(superPauseButton_, superExportButton_, Mode::Super);
+}
 
 void NuveloMain::setModeSelectEnabled(bool enabled) {
     toolbarItems_[0]->setEnabled(enabled);
@@ -237,30 +238,43 @@ void NuveloMain::closeWaiting() { waiting_->hide(); }
 void NuveloMain::showPage(int page) { pages_->setCurrentIndex(page); }
 
 void NuveloMain::showPoemResultPage() {
-    if (auto* picker = findChild<QTabWidget*>(QStringLiteral("高级选择夹2"))) picker->setCurrentIndex(2);
+    poemPicker_->setCurrentIndex(kPoemResultPage);
 }
 
 void NuveloMain::setRunControlEnabled(RunControl control, bool enabled) {
-    const char* name = nullptr;
+    QPushButton* b = nullptr;
     switch (control) {
-        case RunControl::HighPause: name = "按钮_高分暂停"; break;
-        case RunControl::Regenerate: name = "按钮_再生成一次"; break;
-        case RunControl::HighExport: name = "按钮_高分导出"; break;
-        case RunControl::SuperGenerate: name = "按钮_超吉生成"; break;
-        case RunControl::SuperPause: name = "按钮_超吉暂停"; break;
-        case RunControl::SuperExport: name = "按钮_超吉导出"; break;
+        case RunControl::HighPause:
+            b = highPauseButton_;
+            break;
+        case RunControl::Regenerate:
+            b = regenerateButton_;
+            break;
+        case RunControl::HighExport:
+            b = highExportButton_;
+            break;
+        case RunControl::SuperGenerate:
+            b = superGenerateButton_;
+            break;
+        case RunControl::SuperPause:
+            b = superPauseButton_;
+            break;
+        case RunControl::SuperExport:
+            b = superExportButton_;
+            break;
     }
-    if (QPushButton* b = button(name)) b->setEnabled(enabled);
+    if (b) b->setEnabled(enabled);
 }
 
 void NuveloMain::setClassicText(const std::string& gbk) {
-    findChild<QPlainTextEdit*>(QStringLiteral("编辑框_经典名字"))->setPlainText(platform::fromGbk(gbk));
+    classicText_->setPlainText(platform::fromGbk(gbk));
 }
 
 void NuveloMain::appendRows(ListId list, std::vector<generation::NameRow> rows) {
     std::vector<NameListRow> converted;
     converted.reserve(rows.size());
-    const std::size_t cells = list == ListId::English ? 4 : 8;
+    namespace col = generation::name_col;
+    const std::size_t cells = list == ListId::English ? col::kMeaning + 1 : col::kCount;
     for (generation::NameRow& r : rows) {
         NameListRow row;
         row.cells.assign(std::make_move_iterator(r.cells.begin()),
@@ -280,11 +294,11 @@ void NuveloMain::showRunMessage(const std::string& text, const std::string& titl
 void NuveloMain::runEnded() {
     waiting_->hide();
     setModeSelectEnabled(true);
-    button("按钮_高分导出")->setEnabled(true);
+    highExportButton_->setEnabled(true);
     // Nothing is left to pause once a run has ended.
-    for (const char* pause : {"按钮_高分暂停", "按钮_超吉暂停"}) {
-        button(pause)->setText(QString::fromUtf8(kPauseCaption));
-        button(pause)->setEnabled(false);
+    for (QPushButton* pause : {highPauseButton_, superPauseButton_}) {
+        pause->setText(QString::fromUtf8(kPauseCaption));
+        pause->setEnabled(false);
     }
     for (int i = 1; i < static_cast<int>(kModeRadios.size()); ++i) modeRadios_->button(i)->setEnabled(true);
     ++finishedRuns_;

@@ -20,9 +20,6 @@
 namespace nuvelo::app {
 namespace {
 
-constexpr int kChoosePage = 0;  // pages of 高级选择夹2
-constexpr int kTickPage = 1;
-
 // Refills a two-column list with numbered texts in one go: the view sees a
 // single reset, and no other event runs while the list changes.
 void fillList(NameListView* list, const std::vector<std::string>& texts) {
@@ -76,7 +73,7 @@ void NuveloMain::onPoetSelected() {
     const int row = poetList_->currentRow();
     const std::vector<std::string> titles =
         row < 0 ? std::vector<std::string>{}
-                : reader::poemTitlesOf(context_.db, poetList_->listModel()->cellText(row, 1));
+                : reader::poemTitlesOf(context_.db, poetList_->listModel()->cellText(row, generation::name_col::kName));
     {
         const Filling filling(state.fillingPoems);
         fillList(poemList_, titles);
@@ -91,15 +88,15 @@ void NuveloMain::onPoemSelected() {
     const int poemRow = poemList_->currentRow();
     const int poetRow = poetList_->currentRow();
     if (poemRow < 0) return;
-    const std::string title = poemList_->listModel()->cellText(poemRow, 1);
-    const std::string poet = poetRow < 0 ? std::string() : poetList_->listModel()->cellText(poetRow, 1);
+    const std::string title = poemList_->listModel()->cellText(poemRow, generation::name_col::kName);
+    const std::string poet =
+        poetRow < 0 ? std::string() : poetList_->listModel()->cellText(poetRow, generation::name_col::kName);
     const reader::PoemRecord poem = reader::findPoemByTitle(context_.db, title);
     const std::string path = settings::pagePath("temp.html");
     const exporting::WriteResult written =
         exporting::writeFileReplacing(path, reader::poemPreviewPage(poet, title, poem.text));
     if (!written.ok) return;  // the preview keeps its earlier page
-    if (auto* view = findChild<QTextBrowser*>(QStringLiteral("网页浏览框1")))
-        platform::showPageFile(view, QString::fromStdString(path));
+    platform::showPageFile(poemPreview_, QString::fromStdString(path));
 }
 
 void NuveloMain::onUsePoem() {
@@ -113,16 +110,16 @@ void NuveloMain::onUsePoem() {
                               platform::MessageIcon::Information);
         return;
     }
-    auto* scroll = findChild<QScrollArea*>(QStringLiteral("滚动区_诗词字符"));
-    auto* model = findChild<QCheckBox*>(QStringLiteral("选择框1"));
-    auto* picker = findChild<QTabWidget*>(QStringLiteral("高级选择夹2"));
-    if (!scroll || !scroll->widget() || !model || !picker) return;
-    picker->setCurrentIndex(kTickPage);
+    QScrollArea* scroll = poemScroll_;
+    QCheckBox* model = poemBoxTemplate_;
+    if (!scroll->widget()) return;
+    poemPicker_->setCurrentIndex(kPoemTickPage);
 
     // The boxes sit on the scroll area's sheet, which takes the size of
     // their block; a long poem scrolls inside the group.
     QWidget* sheet = scroll->widget();
-    const reader::PoemRecord poem = reader::findPoemByTitle(context_.db, poemList_->listModel()->cellText(row, 1));
+    const reader::PoemRecord poem =
+        reader::findPoemByTitle(context_.db, poemList_->listModel()->cellText(row, generation::name_col::kName));
     QSize extent;
     const std::vector<reader::PoemBox> made = reader::poemBoxes(poem);
     for (std::size_t k = 0; k < made.size(); ++k) {

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QTextBrowser>
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "app/name_list_view.h"
@@ -53,11 +54,13 @@ bool addRecord(NameListModel& records, const NameListModel& source, int sourceRo
                const std::string& given) {
     const std::string name = settings::recordName(surname, given);
     if (records.findByName(name) >= 0) return false;
+    namespace col = generation::name_col;
     NameListRow row;
-    row.cells.reserve(8);
+    row.cells.reserve(col::kCount);
     row.cells.push_back(std::string());  // numbered by the model
     row.cells.push_back(name);
-    for (int column = 2; column <= 7; ++column) row.cells.push_back(source.cellText(sourceRow, column));
+    for (int column = col::kStrokes; column <= col::kScore; ++column)
+        row.cells.push_back(source.cellText(sourceRow, column));
     records.appendRow(std::move(row));
     return true;
 }
@@ -71,7 +74,7 @@ void NuveloMain::onNameRowActivated(NameListView* list, int) {
     if (!generated && list != scoreList_) return;
     const int row = list->selectedRow();
     if (row < 0) return;
-    const std::string cell = list->listModel()->cellText(row, 1);
+    const std::string cell = list->listModel()->cellText(row, generation::name_col::kName);
     if (cell.empty()) return;
 
     std::string surname;
@@ -94,7 +97,7 @@ void NuveloMain::onNameRowActivated(NameListView* list, int) {
 void NuveloMain::onRecordRowActivated(int) {
     const int row = recordList_->selectedRow();
     if (row < 0) return;
-    const std::string cell = recordList_->listModel()->cellText(row, 1);
+    const std::string cell = recordList_->listModel()->cellText(row, generation::name_col::kName);
     if (cell.empty()) return;
     std::string surname;
     std::string given;
@@ -110,7 +113,7 @@ void NuveloMain::onRecordContextMenu(int, const QPoint& globalPos) {
     QAction* remove = menu.addAction(QStringLiteral("删除记录"));
     if (menu.exec(globalPos) != remove) return;
     const int row = recordList_->selectedRow();
-    if (row < 0 || recordList_->listModel()->cellText(row, 1).empty()) return;
+    if (row < 0 || recordList_->listModel()->cellText(row, generation::name_col::kName).empty()) return;
     if (recordList_->listModel()->removeListRow(row)) saveSettings();
 }
 
@@ -147,19 +150,10 @@ void NuveloMain::onScoreTypedName() {
     NameListModel* list = scoreList_->listModel();
     if (list->findByName(name) >= 0) return;
 
-    const report::NameReportResult& r = outcome.result;
-    const numerology::FiveGrids& g = r.grids;
+    generation::NameRow made = report::listRowOf(outcome.result, name);
     NameListRow row;
-    row.cells = {std::string(),
-                 name,
-                 std::to_string(r.simplifiedTotal),
-                 std::to_string(g.zong),
-                 r.elements,
-                 std::to_string(g.tian) + "," + std::to_string(g.ren) + "," + std::to_string(g.di) + "," +
-                     std::to_string(g.zong) + "," + std::to_string(g.wai),
-                 r.talents,
-                 std::to_string(r.score)};
-    row.sortKey = r.score;
+    row.cells.assign(std::make_move_iterator(made.cells.begin()), std::make_move_iterator(made.cells.end()));
+    row.sortKey = made.sortKey;
     list->appendRow(std::move(row));
 }
 

@@ -17,10 +17,6 @@
 namespace nuvelo::app {
 namespace {
 
-QLineEdit* edit(const QObject* window, const char* name) {
-    return window->findChild<QLineEdit*>(QString::fromUtf8(name));
-}
-
 QString textOf(const QLineEdit* box) {
     return box ? box->text() : QString();
 }
@@ -36,8 +32,8 @@ void NuveloMain::restoreSettings() {
     setTextOf(surnameEdit_, saved.surname);
     sexList_->setCurrentIndex(saved.sexIndex);
     lengthList_->setCurrentIndex(saved.lengthIndex);
-    setTextOf(edit(this, "编辑框_组合的字"), saved.combination);
-    setTextOf(edit(this, "编辑框_英文名字"), saved.englishGiven);
+    setTextOf(combinationEdit_, saved.combination);
+    setTextOf(englishGivenEdit_, saved.englishGiven);
     setTextOf(scoreGivenEdit_, saved.scoringGiven);
     quality::QualityFilters filters;
     filters.registrable = saved.onlyStandard;
@@ -45,9 +41,13 @@ void NuveloMain::restoreSettings() {
     filters.sound = saved.varyTones;
     setQualityFilters(filters);
 
-    const settings::BirthMoment birth = settings::startMoment(saved.birth, settings::localNow());
-    const int parts[5] = {birth.year, birth.month, birth.day, birth.hour, birth.minute};
-    for (std::size_t i = 0; i < birthLists_.size(); ++i) selectDateEntry(birthLists_[i], parts[i]);
+    // Without a saved date the lists keep their first entries, as a first
+    // start always had them.
+    if (saved.birth) {
+        const settings::BirthMoment birth = settings::startMoment(saved.birth, settings::localNow());
+        const int parts[5] = {birth.year, birth.month, birth.day, birth.hour, birth.minute};
+        for (std::size_t i = 0; i < birthLists_.size(); ++i) selectDateEntry(birthLists_[i], parts[i]);
+    }
 
     std::vector<NameListRow> rows;
     rows.reserve(saved.records.size());
@@ -69,8 +69,8 @@ void NuveloMain::saveSettings() {
     inputs.surname = platform::toGbk(textOf(surnameEdit_));
     inputs.sexIndex = std::max(0, sexList_->currentIndex());
     inputs.lengthIndex = std::max(0, lengthList_->currentIndex());
-    inputs.combination = platform::toGbk(textOf(edit(this, "编辑框_组合的字")));
-    inputs.englishGiven = platform::toGbk(textOf(edit(this, "编辑框_英文名字")));
+    inputs.combination = platform::toGbk(textOf(combinationEdit_));
+    inputs.englishGiven = platform::toGbk(textOf(englishGivenEdit_));
     inputs.scoringGiven = platform::toGbk(textOf(scoreGivenEdit_));
     const quality::QualityFilters filters = qualityFilters();
     inputs.onlyStandard = filters.registrable;

@@ -60,6 +60,7 @@ private:
     void selectTitleQuietly(const std::string& title);
     // Writes the page of `title` of the listed table to temp.html and shows it.
     void showPage(const std::string& title);
+    void loadPageFile(const QString& path);
     void goHome();
     // Shows the article one step back (-1) or forward (+1) in the history.
     void goThroughHistory(int step);

@@ -13,7 +13,7 @@ QWidget* NuveloMain::buildClassicPage() {
     auto* layout = new QVBoxLayout(page);
     QGroupBox* group = makeGroup(QStringLiteral("分组框20"));
     auto* groupLayout = new QVBoxLayout(group);
-    groupLayout->addWidget(named(new QPlainTextEdit, QStringLiteral("编辑框_经典名字")));
+    groupLayout->addWidget(classicText_ = named(new QPlainTextEdit, QStringLiteral("编辑框_经典名字")));
     layout->addWidget(group, 1);
     auto* buttons = new QHBoxLayout;
     QPushButton* again = makeButton(QStringLiteral("按钮_经典生成"), QStringLiteral("不满意?再生成一次"));

@@ -13,7 +13,7 @@ QWidget* NuveloMain::buildCombinationPage() {
     auto* layout = new QVBoxLayout(page);
     QGroupBox* input = makeGroup(QStringLiteral("分组框6"), QStringLiteral("请在此处输入要组合的字"));
     auto* inputLayout = new QHBoxLayout(input);
-    QLineEdit* characters =
+    QLineEdit* characters = combinationEdit_ =
         makeEdit(QStringLiteral("编辑框_组合的字"), QStringLiteral("圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇"));
     QPushButton* generate = makeButton(QStringLiteral("按钮_组合起名"), QStringLiteral("生成"));
     connect(generate, &QPushButton::clicked, this, &NuveloMain::onCombinationGenerate);

@@ -15,10 +15,12 @@ QWidget* NuveloMain::buildHighScorePage() {
     layout->addWidget(listGroup(QStringLiteral("分组框3"), highScoreList_, nameListCaption()), 1);
     layout->addWidget(makeQualityBoxes(0));
     auto* buttons = new QHBoxLayout;
-    QPushButton* pause = makeButton(QStringLiteral("按钮_高分暂停"), QStringLiteral("暂停"));
+    QPushButton* pause = highPauseButton_ = makeButton(QStringLiteral("按钮_高分暂停"), QStringLiteral("暂停"));
     pause->setEnabled(false);  // enabled while a run lists
-    QPushButton* again = makeButton(QStringLiteral("按钮_再生成一次"), QStringLiteral("不满意?再生成一次"));
-    QPushButton* exportList = makeButton(QStringLiteral("按钮_高分导出"), QStringLiteral("导出列表"));
+    QPushButton* again = regenerateButton_ =
+        makeButton(QStringLiteral("按钮_再生成一次"), QStringLiteral("不满意?再生成一次"));
+    QPushButton* exportList = highExportButton_ =
+        makeButton(QStringLiteral("按钮_高分导出"), QStringLiteral("导出列表"));
     connect(pause, &QPushButton::clicked, this, &NuveloMain::onHighScorePause);
     connect(again, &QPushButton::clicked, this, &NuveloMain::onHighScoreAgain);
     connect(exportList, &QPushButton::clicked, this, &NuveloMain::onHighScoreExport);

@@ -29,7 +29,7 @@ QWidget* NuveloMain::buildPoetryPage() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
-    auto* picker = named(new QTabWidget, QStringLiteral("高级选择夹2"));
+    auto* picker = poemPicker_ = named(new QTabWidget, QStringLiteral("高级选择夹2"));
     layout->addWidget(picker);
 
     // 选取诗词: poet, poem, preview.
@@ -42,7 +42,7 @@ QWidget* NuveloMain::buildPoetryPage() {
     // A click and a key both change the current row; that alone picks.
     connect(poetList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &NuveloMain::onPoetSelected);
     connect(poemList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &NuveloMain::onPoemSelected);
-    auto* preview = named(new QTextBrowser, QStringLiteral("网页浏览框1"));
+    auto* preview = poemPreview_ = named(new QTextBrowser, QStringLiteral("网页浏览框1"));
     preview->setContextMenuPolicy(Qt::NoContextMenu);
     QPushButton* usePoem = makeButton(QStringLiteral("按钮2"), QStringLiteral("使用此诗词"));
     connect(usePoem, &QPushButton::clicked, this, &NuveloMain::onUsePoem);
@@ -68,13 +68,13 @@ QWidget* NuveloMain::buildPoetryPage() {
     QGroupBox* characters = makeGroup(QStringLiteral("分组框_诗词字符"));
     // The template box only serves as the model of the boxes made from a
     // poem; it sits at the group's left edge, mostly outside it.
-    QCheckBox* templateBox = makeCheck(QStringLiteral("选择框1"), QStringLiteral("国"));
+    QCheckBox* templateBox = poemBoxTemplate_ = makeCheck(QStringLiteral("选择框1"), QStringLiteral("国"));
     templateBox->setParent(characters);
     templateBox->setGeometry(-30, 20, 40, 20);
     // The boxes of a poem go on this sheet; a long poem scrolls inside the
     // group instead of spilling over the buttons below it.
     auto* charactersLayout = new QVBoxLayout(characters);
-    auto* scroll = named(new QScrollArea, QStringLiteral("滚动区_诗词字符"));
+    auto* scroll = poemScroll_ = named(new QScrollArea, QStringLiteral("滚动区_诗词字符"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(named(new QWidget, QStringLiteral("诗词字符面板")));
     charactersLayout->addWidget(scroll);

@@ -95,10 +95,10 @@ QWidget* NuveloMain::buildSuperAuspiciousPage() {
     layout->addWidget(makeQualityBoxes(1));
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* generate = makeButton(QStringLiteral("按钮_超吉生成"), QStringLiteral("生成"));
-    QPushButton* pause = makeButton(QStringLiteral("按钮_超吉暂停"), QStringLiteral("暂停"));
+    QPushButton* generate = superGenerateButton_ = makeButton(QStringLiteral("按钮_超吉生成"), QStringLiteral("生成"));
+    QPushButton* pause = superPauseButton_ = makeButton(QStringLiteral("按钮_超吉暂停"), QStringLiteral("暂停"));
     pause->setEnabled(false);  // enabled while a run lists
-    QPushButton* exportList = makeButton(QStringLiteral("按钮_超吉导出"), QStringLiteral("导出"));
+    QPushButton* exportList = superExportButton_ = makeButton(QStringLiteral("按钮_超吉导出"), QStringLiteral("导出"));
     connect(generate, &QPushButton::clicked, this, &NuveloMain::onSuperGenerate);
     connect(pause, &QPushButton::clicked, this, &NuveloMain::onSuperPause);
     connect(exportList, &QPushButton::clicked, this, &NuveloMain::onSuperExport);

@@ -5,16 +5,17 @@
 namespace nuvelo::birthchart {
 
 namespace {
-enum Column { kProvince = 1, kName = 2, kShortName = 3, kLongitude = 4, kLatitude = 5 };
 constexpr double kMicrodegree = 1e-6;  // 经度 and 纬度 are stored in millionths of a degree
 }  // namespace
 
 std::vector<Place> loadPlaces(refdata::NameDb& db) {
     std::vector<Place> places;
     refdata::Statement s = db.query(std::string("select * from ") + refdata::kPlaceTable + " order by Id");
+    namespace col = refdata::place_col;
     for (; s.hasRow(); db.nextRow(s))
-        places.push_back(Place{db.columnText(s, kProvince), db.columnText(s, kName), db.columnText(s, kShortName),
-                               db.columnInt(s, kLongitude) * kMicrodegree, db.columnInt(s, kLatitude) * kMicrodegree});
+        places.push_back(Place{db.columnText(s, col::kProvince), db.columnText(s, col::kCity),
+                               db.columnText(s, col::kShortName), db.columnInt(s, col::kLongitude) * kMicrodegree,
+                               db.columnInt(s, col::kLatitude) * kMicrodegree});
     db.finalize(s);
     return places;
 }

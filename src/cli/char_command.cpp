@@ -4,6 +4,7 @@
 
 #include "cli/cli_command.h"
 #include "reader/article_text.h"
+#include "refdata/reference_schema.h"
 #include "text/gbk.h"
 
 namespace nuvelo::cli {
@@ -16,23 +17,21 @@ struct CharRow {
     int kangxiStrokes = 0;
 };
 
-// Column positions of NV_CNWord.
-constexpr int kTraditional = 4, kSimplifiedStrokes = 5, kKangxiStrokes = 6, kPinyin = 8, kInitial = 9,
-              kRadical = 11, kElement = 12, kBasic = 14;
+namespace col = refdata::char_col;
 
 bool lookUp(refdata::NameDb& db, const std::string& character, CharRow& row) {
     refdata::Statement st = db.query("select * from NV_CNWord where 汉字=?", {character});
     bool found = st.hasRow();
     if (found) {
         row.character = character;
-        row.traditional = db.columnText(st, kTraditional);
-        row.simplifiedStrokes = db.columnInt(st, kSimplifiedStrokes);
-        row.kangxiStrokes = db.columnInt(st, kKangxiStrokes);
-        row.pinyin = db.columnText(st, kPinyin);
-        row.initial = db.columnText(st, kInitial);
-        row.radical = db.columnText(st, kRadical);
-        row.element = db.columnText(st, kElement);
-        row.basic = db.columnText(st, kBasic);
+        row.traditional = db.columnText(st, col::kTraditional);
+        row.simplifiedStrokes = db.columnInt(st, col::kSimplifiedStrokes);
+        row.kangxiStrokes = db.columnInt(st, col::kKangxiStrokes);
+        row.pinyin = db.columnText(st, col::kReadings);
+        row.initial = db.columnText(st, col::kInitial);
+        row.radical = db.columnText(st, col::kRadical);
+        row.element = db.columnText(st, col::kElement);
+        row.basic = db.columnText(st, col::kBasic);
     }
     db.finalize(st);
     return found;

@@ -92,22 +92,26 @@ bool parseQuality(const std::string& spec, quality::QualityFilters& filters) {
 }
 
 void printRow(const NameRow& r, Mode mode, bool json, const std::string& qualityKeys = {}) {
+    namespace col = generation::name_col;
+    auto cell = [&r](int c) -> const std::string& { return r.cells[static_cast<std::size_t>(c)]; };
     if (!json) {
-        printGbk(text::joinText(std::vector<std::string>(r.cells.begin(), r.cells.begin() + (mode == Mode::English ? 4 : 8)),
-                                "    ") +
-                 "\n");
+        const int cells = mode == Mode::English ? col::kMeaning + 1 : col::kCount;
+        printGbk(text::joinText(std::vector<std::string>(r.cells.begin(), r.cells.begin() + cells), "    ") + "\n");
         return;
     }
     if (mode == Mode::English) {
-        std::printf("{\"no\":%s,\"name\":%s,\"cnword\":%s,\"mean\":%s}\n", r.cells[0].c_str(),
-                    jsonString(r.cells[1]).c_str(), jsonString(r.cells[2]).c_str(), jsonString(r.cells[3]).c_str());
+        std::printf("{\"no\":%s,\"name\":%s,\"cnword\":%s,\"mean\":%s}\n", cell(col::kNumber).c_str(),
+                    jsonString(cell(col::kName)).c_str(), jsonString(cell(col::kChinese)).c_str(),
+                    jsonString(cell(col::kMeaning)).c_str());
         return;
     }
-    std::printf("{\"no\":%s,\"name\":%s,\"simplified\":%s,\"traditional\":%s,\"elements\":%s,\"grids\":%s,"
-                "\"sancai\":%s,\"score\":%s%s}\n",
-                r.cells[0].c_str(), jsonString(r.cells[1]).c_str(), r.cells[2].c_str(), r.cells[3].c_str(),
-                jsonString(r.cells[4]).c_str(), jsonString(r.cells[5]).c_str(), jsonString(r.cells[6]).c_str(),
-                r.cells[7].c_str(), qualityKeys.c_str());
+    std::printf(
+        "{\"no\":%s,\"name\":%s,\"simplified\":%s,\"traditional\":%s,\"elements\":%s,\"grids\":%s,"
+        "\"sancai\":%s,\"score\":%s%s}\n",
+        cell(col::kNumber).c_str(), jsonString(cell(col::kName)).c_str(), cell(col::kStrokes).c_str(),
+        cell(col::kKangxiStrokes).c_str(), jsonString(cell(col::kElements)).c_str(),
+        jsonString(cell(col::kGrids)).c_str(), jsonString(cell(col::kTalents)).c_str(), cell(col::kScore).c_str(),
+        qualityKeys.c_str());
 }
 
 int runGenerate(const Args& args) {
@@ -196,7 +200,8 @@ int runGenerate(const Args& args) {
             for (const NameRow& r : host.rows(list)) {
                 std::string keys;
                 if (judged) {
-                    const quality::NameQuality q = judge->judge(in.surname, r.cells[1].substr(in.surname.size()), false);
+                    const quality::NameQuality q =
+                        judge->judge(in.surname, r.cells[generation::name_col::kName].substr(in.surname.size()), false);
                     keys = std::string(",\"registrable\":") + (q.registrable ? "true" : "false") +
                            ",\"warnings\":" + jsonStrings(q.warnings);
                 }

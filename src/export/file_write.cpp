@@ -1,11 +1,6 @@
 #include "export/file_write.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
-
+#include "fileio/atomic_write.h"
 #include "text/gbk.h"
 
 namespace nuvelo::exporting {
@@ -20,24 +15,7 @@ WriteResult failure(const std::string& path) {
 }  // namespace
 
 WriteResult writeFileReplacing(const std::string& path, std::string_view bytes) {
-    namespace fs = std::filesystem;
-    if (path.empty()) return failure(path);
-    std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return failure(path);
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    std::error_code ec;
-    if (ok) {
-        fs::rename(tmp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(tmp, ec);
-        return failure(path);
-    }
+    if (!fileio::replaceFile(path, bytes)) return failure(path);
     return {true, {}};
 }
 

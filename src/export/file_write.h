@@ -1,9 +1,5 @@
-// Writing a whole file in one piece.
-//
-// Pages and exported lists replace their earlier file. The bytes go to a
-// temporary file beside the target, which is then renamed over it, so a
-// reader never sees a half-written file and a failed write leaves the old
-// one in place.
+// Writing an exported list or an article file in one piece
+// (fileio::replaceFile), with a message when it failed.
 #pragma once
 
 #include <string>

@@ -6,7 +6,7 @@ namespace nuvelo::generation {
 
 void sortAndRenumber(std::vector<NameRow>& rows) {
     std::stable_sort(rows.begin(), rows.end(), [](const NameRow& a, const NameRow& b) { return a.sortKey > b.sortKey; });
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].cells[0] = std::to_string(i + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].cells[name_col::kNumber] = std::to_string(i + 1);
 }
 
 void CollectingHost::beginRun() {
@@ -27,7 +27,6 @@ void CollectingHost::appendRows(ListId list, std::vector<NameRow> rows) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto& target = lists_[list];
     target.insert(target.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
-    ++appendCalls_;
 }
 void CollectingHost::finishList(ListId list) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -66,10 +65,6 @@ bool CollectingHost::ended() const {
 bool CollectingHost::waitingOpen() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return waiting_;
-}
-int CollectingHost::appendCalls() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return appendCalls_;
 }
 
 }  // namespace nuvelo::generation

@@ -35,7 +35,6 @@ public:
     std::vector<std::string> messages() const;
     bool ended() const;
     bool waitingOpen() const;
-    int appendCalls() const;
 
 private:
     mutable std::mutex mutex_;
@@ -44,7 +43,6 @@ private:
     std::vector<std::string> messages_;
     bool ended_ = false;
     bool waiting_ = false;
-    int appendCalls_ = 0;
 };
 
 }  // namespace nuvelo::generation

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "refdata/reference_schema.h"
 #include "text/gbk.h"
 
 namespace nuvelo::generation {
@@ -18,8 +19,8 @@ std::string groupKeyOf(const std::string& initial) {
 
 std::string initialOf(refdata::NameDb& db, const std::string& character) {
     refdata::Statement row = db.query("select * from NV_CNWord where 汉字=?", {character});
-    std::string initial = db.columnText(row, 9);
-    std::string pinyin = db.columnText(row, 7);
+    std::string initial = db.columnText(row, refdata::char_col::kInitial);
+    std::string pinyin = db.columnText(row, refdata::char_col::kToneless);
     db.finalize(row);
     for (char& c : initial) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (initial.empty() && !pinyin.empty()) initial = pinyin.substr(0, 1);
@@ -50,14 +51,16 @@ std::vector<NameRow> englishNameRows(refdata::NameDb& db, const std::string& giv
     std::string key = groupKeyOf(initialOf(db, chars[0]));
     refdata::Statement s = db.query("select * from NV_EName");
     for (bool more = s.hasRow(); more; more = db.nextRow(s)) {
-        std::string index = db.columnText(s, 2);
-        if (index.empty()) index = db.columnText(s, 1);
-        if (index != key || db.columnInt(s, 5) != sex || !inLetterRange(db.columnText(s, 3), lengths)) continue;
+        std::string index = db.columnText(s, refdata::english_col::kIndex2);
+        if (index.empty()) index = db.columnText(s, refdata::english_col::kIndex);
+        if (index != key || db.columnInt(s, refdata::english_col::kSex) != sex ||
+            !inLetterRange(db.columnText(s, refdata::english_col::kName), lengths))
+            continue;
         NameRow row;
-        row.cells[0] = std::to_string(rows.size() + 1);
-        row.cells[1] = db.columnText(s, 3);
-        row.cells[2] = db.columnText(s, 6);
-        row.cells[3] = db.columnText(s, 9);
+        row.cells[name_col::kNumber] = std::to_string(rows.size() + 1);
+        row.cells[name_col::kName] = db.columnText(s, refdata::english_col::kName);
+        row.cells[name_col::kChinese] = db.columnText(s, refdata::english_col::kChinese);
+        row.cells[name_col::kMeaning] = db.columnText(s, refdata::english_col::kMeaning);
         rows.push_back(std::move(row));
     }
     db.finalize(s);

@@ -59,7 +59,7 @@ struct Run {
     bool modeSteps() {
         switch (in.mode) {
             case Mode::Classic:
-                host.showPage(10);
+                host.showPage(kPageClassic);
                 host.setClassicText("");
                 host.setClassicText(classicText(in, random));
                 return true;
@@ -72,7 +72,7 @@ struct Run {
                 host.setEnabled(RunControl::HighPause, false);
                 host.setEnabled(RunControl::Regenerate, false);
                 host.setEnabled(RunControl::HighExport, false);
-                host.showPage(1);
+                host.showPage(kPageHighScore);
                 std::vector<std::string> pool = highScorePool(in, random);
                 if (!noticeOneChar()) return false;
                 if (generateCandidates(pool, in.nameLength, in, db, table, candidates, control) == PassResult::Stopped)

@@ -44,14 +44,15 @@ NameRow rowOf(std::size_t number, const std::string& surname, const std::string&
               numerology::LuckTable& luck) {
     numerology::NameNumbers n = numerology::evaluateFacts(surnameCount, s1, s2, givenCount, g1, g2, luck);
     NameRow row;
-    row.cells[0] = std::to_string(number);
-    row.cells[1] = surname + given;
-    row.cells[2] = std::to_string(n.simplifiedTotal);
-    row.cells[3] = std::to_string(n.grids.zong);
-    row.cells[4] = numerology::elementsOf(s1, surnameCount == 1 ? nullptr : s2, g1, givenCount == 1 ? nullptr : g2);
-    row.cells[5] = numerology::gridsText(n.grids);
-    row.cells[6] = numerology::talentsKey(n.grids);
-    row.cells[7] = std::to_string(n.score);
+    row.cells[name_col::kNumber] = std::to_string(number);
+    row.cells[name_col::kName] = surname + given;
+    row.cells[name_col::kStrokes] = std::to_string(n.simplifiedTotal);
+    row.cells[name_col::kKangxiStrokes] = std::to_string(n.grids.zong);
+    row.cells[name_col::kElements] =
+        numerology::elementsOf(s1, surnameCount == 1 ? nullptr : s2, g1, givenCount == 1 ? nullptr : g2);
+    row.cells[name_col::kGrids] = numerology::gridsText(n.grids);
+    row.cells[name_col::kTalents] = numerology::talentsKey(n.grids);
+    row.cells[name_col::kScore] = std::to_string(n.score);
     row.sortKey = n.score;
     return row;
 }

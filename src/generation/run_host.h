@@ -15,20 +15,56 @@
 
 namespace nuvelo::generation {
 
-// A row of a name list: eight cells (编号 姓名 简体笔划 繁体笔划 五行 五格
-// 三才 评分; the English list uses the first four: 编号 英文名 中文读音 相关含义)
-// and the integer it sorts by (the score).
+// The cells of a list row, in list order: 编号 姓名 简体笔划 繁体笔划 五行 五格
+// 三才 评分. The English list uses the first four (编号 英文名 中文读音
+// 相关含义); the poet, poem and record lists keep their text in kName.
+namespace name_col {
+enum : int {
+    kNumber = 0,
+    kName = 1,
+    kStrokes = 2,
+    kKangxiStrokes = 3,
+    kElements = 4,
+    kGrids = 5,
+    kTalents = 6,
+    kScore = 7,
+    kCount = 8,
+    kChinese = kStrokes,        // English list: 中文读音
+    kMeaning = kKangxiStrokes,  // English list: 相关含义
+};
+}
+
+// A row of a name list: its cells and the integer it sorts by (the score).
 struct NameRow {
-    std::array<std::string, 8> cells;  // GBK
+    std::array<std::string, name_col::kCount> cells;  // GBK
     int sortKey = 0;
+};
+
+// Page indexes of the main window's 高级选择夹1; the program selects pages by index.
+enum MainPage : int {
+    kPageModeSelect = 0,
+    kPageHighScore = 1,
+    kPagePoetry = 2,
+    kPageCombination = 3,
+    kPageNickname = 4,
+    kPageEnglish = 5,
+    kPageBirthChart = 6,
+    kPageScoring = 7,
+    kPageRecords = 8,
+    kPageSuperAuspicious = 9,
+    kPageClassic = 10,
 };
 
 enum class ListId { HighScore, Super, Poetry, Combination, Nickname, English };
 
 // Controls whose enabled state a run changes.
 enum class RunControl {
-    HighPause, Regenerate, HighExport,         // page 1
-    SuperGenerate, SuperPause, SuperExport,    // page 9
+    HighPause,
+    Regenerate,
+    HighExport,  // kPageHighScore
+    SuperGenerate,
+    SuperPause,
+    SuperExport,  // kPageSuperAuspicious
 };
 
 enum class MessageIcon { None, Information, Warning };

@@ -1,14 +1,16 @@
 #include "numerology/char_facts.h"
 
+#include "refdata/reference_schema.h"
+
 namespace nuvelo::numerology {
 
 CharFacts lookupFacts(refdata::NameDb& db, const std::string& character) {
     CharFacts facts;
     facts.character = character;
     refdata::Statement row = db.query("select * from NV_CNWord where 汉字=?", {character});
-    facts.simplified = db.columnInt(row, 5);
-    facts.kangxi = db.columnInt(row, 6);
-    facts.element = db.columnText(row, 12);
+    facts.simplified = db.columnInt(row, refdata::char_col::kSimplifiedStrokes);
+    facts.kangxi = db.columnInt(row, refdata::char_col::kKangxiStrokes);
+    facts.element = db.columnText(row, refdata::char_col::kElement);
     db.finalize(row);
     return facts;
 }

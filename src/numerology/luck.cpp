@@ -1,5 +1,7 @@
 #include "numerology/luck.h"
 
+#include "refdata/reference_schema.h"
+
 namespace nuvelo::numerology {
 
 LuckGrade gradeOf(const std::string& w) {
@@ -36,7 +38,7 @@ LuckTable::NumberEntry& LuckTable::numberEntry(int n) {
     NumberEntry& e = store[slot];
     if (!e.known) {
         refdata::Statement row = db_.query("select * from NV_八一灵动数 where Id=" + std::to_string(n));
-        e.word = db_.columnText(row, 1);
+        e.word = db_.columnText(row, refdata::number_col::kLuck);
         db_.finalize(row);
         e.grade = gradeOf(e.word);
         e.known = true;
@@ -49,7 +51,7 @@ LuckTable::NumberEntry& LuckTable::talentsEntry(int a, int b, int c) {
     if (!e.known) {
         std::string key = kElementWords[a] + kElementWords[b] + kElementWords[c];
         refdata::Statement row = db_.query("select * from NV_三才配置 where 三才=?", {key});
-        e.word = db_.columnText(row, 2);
+        e.word = db_.columnText(row, refdata::talent_col::kLuck);
         db_.finalize(row);
         e.grade = gradeOf(e.word);
         e.known = true;
@@ -66,7 +68,7 @@ const std::string& LuckTable::luckOfTalents(const std::string& key) {
     }
     if (!otherTalents_.known || otherKey_ != key) {
         refdata::Statement row = db_.query("select * from NV_三才配置 where 三才=?", {key});
-        otherTalents_.word = db_.columnText(row, 2);
+        otherTalents_.word = db_.columnText(row, refdata::talent_col::kLuck);
         db_.finalize(row);
         otherTalents_.grade = gradeOf(otherTalents_.word);
         otherTalents_.known = true;

@@ -13,6 +13,7 @@ namespace {
 // from kTangBase, 宋词 from kSongBase (the builder writes them so).
 constexpr int kTangBase = 100000;
 constexpr int kSongBase = 200000;
+constexpr int kRowid = 0;  // "select rowid, *" puts the rowid first
 constexpr std::size_t kMostPoemsRead = 80;  // bounds a lookup of two very common characters
 
 // The index holds each character's poems as six hex digits a reference,
@@ -70,16 +71,18 @@ std::map<int, ClassicSource> poemsOf(refdata::NameDb& db, const std::vector<int>
     if (!tang.empty()) {
         // The Tang table is loaded in Id order, so its rowid is its Id.
         refdata::Statement st =
-            db.query("select rowid, 标题, 作者, 内容 from NV_全唐诗 where rowid in " + inList(tang.size()), tang);
+            db.query("select rowid, * from NV_全唐诗 where rowid in " + inList(tang.size()), tang);
+        // Column 0 is the rowid; the table's own columns follow it.
         for (bool row = st.hasRow(); row; row = db.nextRow(st))
-            poems[kTangBase + db.columnInt(st, 0)] = {"全唐诗", db.columnText(st, 1), db.columnText(st, 2),
-                                                       db.columnText(st, 3)};
+            poems[kTangBase + db.columnInt(st, kRowid)] = {"全唐诗", db.columnText(st, 1 + refdata::poem_col::kTitle),
+                                                            db.columnText(st, 1 + refdata::poem_col::kAuthor),
+                                                            db.columnText(st, 1 + refdata::poem_col::kText)};
         db.finalize(st);
     }
     if (!classics.empty()) {
         refdata::Statement st = db.query("select rowid, * from NV_古诗词 where rowid in " + inList(classics.size()), classics);
         for (bool row = st.hasRow(); row; row = db.nextRow(st)) {
-            const int id = db.columnInt(st, 0);
+            const int id = db.columnInt(st, kRowid);
             const std::string book = db.columnText(st, 1 + refdata::classics_col::kBook);
             poems[book == "宋词" ? kSongBase + id : id] = {book, db.columnText(st, 1 + refdata::classics_col::kTitle),
                                                            db.columnText(st, 1 + refdata::classics_col::kAuthor),

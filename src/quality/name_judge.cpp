@@ -6,7 +6,6 @@
 namespace nuvelo::quality {
 namespace {
 
-constexpr int kBasicColumn = 14;  // NV_CNWord 基本解释
 const char* const kMeaningLabel = "取名寓意：";
 
 std::string joined(const std::vector<std::string>& chars, std::size_t from, std::size_t to) {
@@ -132,7 +131,8 @@ NameQuality NameJudge::judge(const std::string& surname, const std::string& give
         const CharInfo& i = info(c);
         if (!i.unfit.empty()) q.warnings.push_back("“" + c + "”字义不佳（" + i.unfit + "），不宜用于名字");
         refdata::Statement st = db_.query("select * from NV_CNWord where 汉字=?", {c});
-        q.meanings.push_back({c, st.hasRow() ? meaningLine(db_.columnText(st, kBasicColumn)) : std::string()});
+        q.meanings.push_back(
+            {c, st.hasRow() ? meaningLine(db_.columnText(st, refdata::char_col::kBasic)) : std::string()});
         db_.finalize(st);
     }
     if (givenChars.size() >= 2) {

@@ -7,7 +7,6 @@ namespace nuvelo::quality {
 namespace {
 
 // Column positions of NV_CNWord.
-constexpr int kReadings = 8, kInitial = 9, kFinal = 10;
 
 struct Marked {
     const char8_t* utf8;  // UTF-8 whatever the narrow literals are
@@ -53,11 +52,11 @@ Syllable nameReading(refdata::NameDb& db, const std::string& character) {
     refdata::Statement st = db.query("select * from NV_CNWord where 汉字=?", {character});
     Syllable s;
     if (st.hasRow()) {
-        std::string readings = text::toUtf8(db.columnText(st, kReadings));
+        std::string readings = text::toUtf8(db.columnText(st, refdata::char_col::kReadings));
         const std::size_t comma = readings.find(',');
         s = splitToned(readings.substr(0, comma));
-        s.initial = db.columnText(st, kInitial);
-        s.final = db.columnText(st, kFinal);
+        s.initial = db.columnText(st, refdata::char_col::kInitial);
+        s.final = db.columnText(st, refdata::char_col::kFinal);
     }
     db.finalize(st);
     return s;

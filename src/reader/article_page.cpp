@@ -1,13 +1,12 @@
 #include "reader/article_page.h"
 
 #include "reader/article_categories.h"
+#include "refdata/reference_schema.h"
 #include "report/page_fill.h"
 
 namespace nuvelo::reader {
 namespace {
 
-constexpr int kTitleField = 3;
-constexpr int kBodyField = 4;
 
 }  // namespace
 
@@ -30,7 +29,7 @@ std::optional<std::vector<std::string>> articleTitles(refdata::NameDb& db, const
     std::vector<std::string> titles;
     refdata::Statement s = db.query("select * from NV_" + table + " where 分类标题=?", {category});
     // Only rows the statement really returned become entries.
-    for (; s.hasRow(); db.nextRow(s)) titles.push_back(db.columnText(s, kTitleField));
+    for (; s.hasRow(); db.nextRow(s)) titles.push_back(db.columnText(s, refdata::article_col::kTitle));
     db.finalize(s);
     return titles;
 }
@@ -38,7 +37,7 @@ std::optional<std::vector<std::string>> articleTitles(refdata::NameDb& db, const
 std::optional<std::string> articleBody(refdata::NameDb& db, const std::string& table, const std::string& title) {
     if (!isArticleTable(table)) return std::nullopt;
     refdata::Statement s = db.query("select * from NV_" + table + " where 标题=?", {title});
-    std::string body = s.hasRow() ? db.columnText(s, kBodyField) : std::string();
+    std::string body = s.hasRow() ? db.columnText(s, refdata::article_col::kBody) : std::string();
     db.finalize(s);
     return body;
 }

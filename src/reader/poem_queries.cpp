@@ -1,14 +1,10 @@
 #include "reader/poem_queries.h"
 
+#include "refdata/reference_schema.h"
 #include "text/gbk.h"
 
 namespace nuvelo::reader {
 namespace {
-
-constexpr int kPoetNameField = 1;
-constexpr int kTitleField = 1;
-constexpr int kTextField = 3;
-constexpr int kPresetField = 4;
 
 constexpr int kBoxesPerRow = 15;
 constexpr int kColumnStep = 40;
@@ -27,11 +23,11 @@ std::vector<std::string> columnOfRows(refdata::NameDb& db, refdata::Statement s,
 }  // namespace
 
 std::vector<std::string> poetNames(refdata::NameDb& db) {
-    return columnOfRows(db, db.query("select * from NV_Poet order by OrderId ASC"), kPoetNameField);
+    return columnOfRows(db, db.query("select * from NV_Poet order by OrderId ASC"), refdata::poet_col::kPoet);
 }
 
 std::vector<std::string> poemTitlesOf(refdata::NameDb& db, const std::string& poet) {
-    return columnOfRows(db, db.query("select * from NV_全唐诗 where 作者=?", {poet}), kTitleField);
+    return columnOfRows(db, db.query("select * from NV_全唐诗 where 作者=?", {poet}), refdata::poem_col::kTitle);
 }
 
 PoemRecord findPoemByTitle(refdata::NameDb& db, const std::string& title) {
@@ -39,8 +35,8 @@ PoemRecord findPoemByTitle(refdata::NameDb& db, const std::string& title) {
     refdata::Statement s = db.query("select * from NV_全唐诗 where 标题=?", {title});
     if (s.hasRow()) {
         poem.found = true;
-        poem.text = db.columnText(s, kTextField);
-        poem.preset = db.columnText(s, kPresetField);
+        poem.text = db.columnText(s, refdata::poem_col::kText);
+        poem.preset = db.columnText(s, refdata::poem_col::kInitials);
     }
     db.finalize(s);
     return poem;

@@ -5,9 +5,11 @@
 namespace nuvelo::reader {
 namespace {
 
+constexpr int kCountColumn = 0;  // the one column of "select count(*)"
+
 int rowsOf(refdata::NameDb& db, const char* table) {
     refdata::Statement st = db.query(std::string("select count(*) from ") + table);
-    const int rows = st.hasRow() ? db.columnInt(st, 0) : 0;
+    const int rows = st.hasRow() ? db.columnInt(st, kCountColumn) : 0;
     db.finalize(st);
     return rows;
 }

@@ -1,5 +1,6 @@
 #include "report/report_numbers.h"
 
+#include "refdata/reference_schema.h"
 #include "text/gbk.h"
 
 namespace nuvelo::report {
@@ -11,14 +12,14 @@ PositionFacts lookUp(refdata::NameDb& db, const std::string& character) {
     f.character = character;
     f.present = true;
     refdata::Statement row = db.query("select * from NV_CNWord where 汉字=?", {character});
-    std::string element = db.columnText(row, 12);
-    int simplified = db.columnInt(row, 5);
+    std::string element = db.columnText(row, refdata::char_col::kElement);
+    int simplified = db.columnInt(row, refdata::char_col::kSimplifiedStrokes);
     if (!element.empty() && simplified != 0) {
         f.simplified = simplified;
-        f.kangxi = db.columnInt(row, 6);
+        f.kangxi = db.columnInt(row, refdata::char_col::kKangxiStrokes);
         f.element = element;
-        f.pinyin = db.columnText(row, 8);
-        f.traditional = db.columnText(row, 4);
+        f.pinyin = db.columnText(row, refdata::char_col::kReadings);
+        f.traditional = db.columnText(row, refdata::char_col::kTraditional);
     }
     db.finalize(row);
     return f;
@@ -56,6 +57,20 @@ NameReportResult reportNumbers(refdata::NameDb& db, const std::string& surname, 
     r.scoreItems = numerology::scoreItemsOf(list);
     r.score = r.scoreHundredths / 100;
     return r;
+}
+
+generation::NameRow listRowOf(const NameReportResult& r, const std::string& name) {
+    namespace col = generation::name_col;
+    generation::NameRow row;
+    row.cells[col::kName] = name;
+    row.cells[col::kStrokes] = std::to_string(r.simplifiedTotal);
+    row.cells[col::kKangxiStrokes] = std::to_string(r.grids.zong);
+    row.cells[col::kElements] = r.elements;
+    row.cells[col::kGrids] = numerology::gridsText(r.grids);
+    row.cells[col::kTalents] = r.talents;
+    row.cells[col::kScore] = std::to_string(r.score);
+    row.sortKey = r.score;
+    return row;
 }
 
 }  // namespace nuvelo::report

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "generation/run_host.h"
 #include "numerology/five_grids.h"
 #include "numerology/luck.h"
 #include "numerology/score.h"
@@ -44,5 +45,9 @@ struct NameReportResult {
 
 // Computes the report's numbers for surname + given (GBK).
 NameReportResult reportNumbers(refdata::NameDb& db, const std::string& surname, const std::string& given);
+
+// The name-list row of a reported name (`name` is its 姓名 cell, GBK), laid
+// out like a generated row; 编号 is left empty for the list to number.
+generation::NameRow listRowOf(const NameReportResult& r, const std::string& name);
 
 }  // namespace nuvelo::report

@@ -2,31 +2,22 @@
 
 #include <array>
 
+#include "refdata/reference_schema.h"
 #include "text/gbk.h"
 
 namespace nuvelo::report {
 
-namespace {
-
-// Columns of NV_八一灵动数.
-constexpr int kNumText1 = 2, kNumText2 = 3, kNumText3 = 4, kNumFoundation = 5, kNumFamily = 6, kNumHealth = 7,
-              kNumMeaning = 8, kNumHint = 9;
-// Columns of NV_三才配置: 解释一, then 总论 .. 老运 and the four influences.
-constexpr int kTalSummary = 3, kTalFirstAspect = 5, kTalBasic = 17, kTalSuccess = 18, kTalRelations = 19,
-              kTalCharacter = 20;
-
-}  // namespace
-
 GridTexts gridTexts(refdata::NameDb& db, int number) {
     refdata::Statement row = db.query("select * from NV_八一灵动数 where Id=?", {std::to_string(number)});
     auto col = [&](int c) { return db.columnText(row, c); };
+    using namespace refdata::number_col;
     GridTexts t;
-    t.summary = col(kNumText1) + "(" + col(kNumText3) + ")";
+    t.summary = col(kText1) + "(" + col(kText3) + ")";
     // The 健康 label is followed by the 含义 column and the 含义 label by the
     // 健康 column: that is the order the texts were written for.
-    t.explanation = col(kNumText2) + "<BR>基业:" + col(kNumFoundation) + "<BR>家庭:" + col(kNumFamily) +
-                    "<BR>健康:" + col(kNumMeaning) + "<BR>含义:" + col(kNumHealth);
-    t.hint = text::replaceAll(col(kNumHint), "|", "<BR>");
+    t.explanation = col(kText2) + "<BR>基业:" + col(kFoundation) + "<BR>家庭:" + col(kFamily) +
+                    "<BR>健康:" + col(kMeaning) + "<BR>含义:" + col(kHealth);
+    t.hint = text::replaceAll(col(kHint), "|", "<BR>");
     db.finalize(row);
     return t;
 }
@@ -36,14 +27,15 @@ TalentTexts talentTexts(refdata::NameDb& db, const std::string& key) {
         "1、总论:",     "<BR>2、性格:", "<BR>3、意志:", "<BR>4、事业:",  "<BR>5、家庭:",  "<BR>6、婚姻:",
         "<BR>7、子女:", "<BR>8、社交:", "<BR>9、精神:", "<BR>10、财运:", "<BR>11、健康:", "<BR>12、老运:"};
     refdata::Statement row = db.query("select * from NV_三才配置 where 三才=?", {key});
+    namespace col = refdata::talent_col;
     TalentTexts t;
-    t.summary = db.columnText(row, kTalSummary);
+    t.summary = db.columnText(row, col::kText1);
     for (std::size_t i = 0; i < kAspects.size(); ++i)
-        t.explanation += kAspects[i] + db.columnText(row, kTalFirstAspect + static_cast<int>(i));
-    t.basicLuck = db.columnText(row, kTalBasic);
-    t.success = db.columnText(row, kTalSuccess);
-    t.relations = db.columnText(row, kTalRelations);
-    t.character = db.columnText(row, kTalCharacter);
+        t.explanation += kAspects[i] + db.columnText(row, col::kFirstAspect + static_cast<int>(i));
+    t.basicLuck = db.columnText(row, col::kBasic);
+    t.success = db.columnText(row, col::kSuccess);
+    t.relations = db.columnText(row, col::kRelations);
+    t.character = db.columnText(row, col::kCharacter);
     db.finalize(row);
     return t;
 }

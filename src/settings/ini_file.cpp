@@ -1,11 +1,10 @@
 #include "settings/ini_file.h"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "fileio/atomic_write.h"
 
 namespace nuvelo::settings {
 
@@ -65,20 +64,7 @@ bool IniFile::save(const std::string& path) const {
         text << '[' << name << "]\r\n";
         for (const auto& [k, v] : entries) text << k << '=' << v << "\r\n";
     }
-    std::string data = text.str();
-    std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) {
-        fs::rename(tmp, target, ec);
-        ok = !ec;
-    }
-    if (!ok) fs::remove(tmp, ec);
-    return ok;
+    return fileio::replaceFile(path, text.str());
 }
 
 }  // namespace nuvelo::settings

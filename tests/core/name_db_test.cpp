@@ -110,7 +110,7 @@ TEST(ReferenceLoad, CopiesTablesAndBuildsIndexes) {
     EXPECT_EQ(db.columnInt(s, 6), 11);
     db.finalize(s);
     Statement idx = db.query("select count(*) from sqlite_master where type='index'");
-    EXPECT_EQ(db.columnInt(idx, 0), 3);
+    EXPECT_EQ(db.columnInt(idx, 0), 6);  // the three of the nine tables, three on tables of our own
     db.finalize(idx);
     // the file is detached: replacing it has no effect on the loaded copy
     std::filesystem::remove(fixture.path());

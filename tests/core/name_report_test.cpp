@@ -12,6 +12,7 @@
 #include "fixtures/report_fixture.h"
 #include "report/name_report.h"
 #include "report/page_fill.h"
+#include "report/report_numbers.h"
 #include "text/gbk.h"
 
 using namespace nuvelo;
@@ -152,6 +153,26 @@ TEST(NameReportFacts, ThirdGivenCharacterTakesNoPart) {
     EXPECT_EQ(three.numbers.simplifiedTotal, two.numbers.simplifiedTotal);
     EXPECT_EQ(numerology::gridsText(three.numbers.grids), numerology::gridsText(two.numbers.grids));
     EXPECT_EQ(report::composeNameReport(three), report::composeNameReport(two));
+}
+
+TEST(NameReportFacts, ListRowOfAReportHasEveryCellInItsColumn) {
+    report::NameReportResult r;
+    r.simplifiedTotal = 9;
+    r.grids = numerology::FiveGrids{12, 13, 4, 16, 3};
+    r.elements = "火金木";
+    r.talents = "木火火";
+    r.score = 87;
+    const generation::NameRow row = report::listRowOf(r, "张三");
+    namespace col = generation::name_col;
+    EXPECT_EQ(row.cells[col::kNumber], "");  // numbered by the list
+    EXPECT_EQ(row.cells[col::kName], "张三");
+    EXPECT_EQ(row.cells[col::kStrokes], "9");
+    EXPECT_EQ(row.cells[col::kKangxiStrokes], "16");
+    EXPECT_EQ(row.cells[col::kElements], "火金木");
+    EXPECT_EQ(row.cells[col::kGrids], "12,13,4,16,3");
+    EXPECT_EQ(row.cells[col::kTalents], "木火火");
+    EXPECT_EQ(row.cells[col::kScore], "87");
+    EXPECT_EQ(row.sortKey, 87);
 }
 
 // ---- texts of the grids and the score ------------------------------------------

@@ -39,10 +39,6 @@ struct DateListExpectation {
     QString selected;
 };
 
-QDateTime withoutSeconds(const QDateTime& moment) {
-    return QDateTime(moment.date(), QTime(moment.time().hour(), moment.time().minute()));
-}
-
 // Rows of the list that can be seen, whole or in part.
 int visibleRows(const QTreeView* list) {
     const QModelIndex top = list->indexAt(QPoint(2, 2));
@@ -69,7 +65,6 @@ private slots:
     void initTestCase() { env_ = std::make_unique<TestEnvironment>(); }
     void init() {
         nuvelo::platform::clearRecordedMessages();
-        openedAt_ = QDateTime::currentDateTime();
         QVERIFY(window_.open(false));
     }
     void cleanup() { window_.close(); }
@@ -84,11 +79,10 @@ private slots:
         const QStringList tabs = {"模式选择", "高分模式", "诗词起名", "组合起名", "起小名",  "起英文名",
                                   "生辰八字", "姓名评分", "起名记录", "超吉模式", "经典模式"};
         for (int i = 0; i < tabs.size(); ++i) QCOMPARE(window_->pages()->tabText(i), tabs[i]);
-        // No birth date in the settings file: the lists start at the moment
-        // of the start.
+        // No birth date in the settings file: the lists start where a first
+        // start always had them.
         const QDateTime shown = shownBirthMoment(window_.get());
-        QVERIFY2(shown >= withoutSeconds(openedAt_) && shown <= QDateTime::currentDateTime(),
-                 qPrintable(shown.toString()));
+        QCOMPARE(shown, QDateTime(QDate(2013, 1, 1), QTime(0, 0)));
         for (const auto& [name, count] : {std::pair{"组合框_年份", 61},
                                           {"组合框_月份", 12},
                                           {"组合框_日子", 31},
@@ -401,7 +395,6 @@ private slots:
 private:
     std::unique_ptr<TestEnvironment> env_;
     RunningWindow window_;
-    QDateTime openedAt_;
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -199,19 +199,15 @@ private slots:
     }
 
     // A settings file of an earlier version has no birth date: the lists
-    // start at the moment of the start; a place off the screen is brought
-    // back onto it.
-    void aFileWithoutBirthDateStartsNowAndAPlaceOffTheScreenComesBack() {
+    // start where a first start always had them; a place off the screen is
+    // brought back onto it.
+    void aFileWithoutBirthDateStartsAsBeforeAndAPlaceOffTheScreenComesBack() {
         nuvelo::settings::SavedInputs saved;
         saved.surname = toGbk(QStringLiteral("张"));
         saved.window = nuvelo::settings::WindowPlacement{{5000, -3000, 760, 540}, false};
         QVERIFY(nuvelo::settings::saveSavedInputs(config(), saved));
-        const QDateTime before = QDateTime::currentDateTime();
         startWindow();
-        const QDateTime shown = shownBirthMoment(window_.get());
-        QVERIFY2(shown >= QDateTime(before.date(), QTime(before.time().hour(), before.time().minute())) &&
-                     shown <= QDateTime::currentDateTime(),
-                 qPrintable(shown.toString()));
+        QCOMPARE(shownBirthMoment(window_.get()), QDateTime(QDate(2013, 1, 1), QTime(0, 0)));
         QCOMPARE(findNamed<QLineEdit>(window_.get(), "编辑框_姓氏")->text(), QStringLiteral("张"));
         const QRect screen = window_->screen()->availableGeometry();
         QVERIFY2(screen.contains(window_->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
