@@ -3,6 +3,8 @@
 // half-written file. Runs against the built reference database.
 #include <gtest/gtest.h>
 
+#include "fixtures/real_db.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -58,16 +60,8 @@ const std::vector<BadText>& badTexts() {
     return texts;
 }
 
-class BadInput : public ::testing::Test {
+class BadInput : public fixtures::RealDbTest {
 protected:
-    static void SetUpTestSuite() {
-        db_ = new refdata::NameDb;
-        ASSERT_TRUE(refdata::loadReferenceData(*db_, NUVELO_TEST_DB).ok);
-    }
-    static void TearDownTestSuite() {
-        delete db_;
-        db_ = nullptr;
-    }
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("nuvelo-bad-input-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
@@ -79,12 +73,8 @@ protected:
         shared.set(in);
         generation::generationRun(shared, *db_, host, nullptr);
     }
-
-    static refdata::NameDb* db_;
     fs::path dir_;
 };
-
-refdata::NameDb* BadInput::db_ = nullptr;
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 // any name character, on the real reference database.
 #include <gtest/gtest.h>
 
+#include "fixtures/real_db.h"
+
 #include "generation/collecting_host.h"
 #include "generation/generation_run.h"
 #include "numerology/evaluate_name.h"
@@ -14,20 +16,7 @@ using namespace nuvelo;
 
 namespace {
 
-class ListedNumbers : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        db_ = new refdata::NameDb;
-        ASSERT_TRUE(refdata::loadReferenceData(*db_, NUVELO_TEST_DB).ok);
-    }
-    static void TearDownTestSuite() {
-        delete db_;
-        db_ = nullptr;
-    }
-    static refdata::NameDb* db_;
-};
-
-refdata::NameDb* ListedNumbers::db_ = nullptr;
+class ListedNumbers : public fixtures::RealDbTest {};
 
 struct Case {
     const char* what;

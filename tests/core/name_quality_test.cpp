@@ -3,6 +3,8 @@
 // classical sources.
 #include <gtest/gtest.h>
 
+#include "fixtures/real_db.h"
+
 #include <algorithm>
 
 #include "quality/name_judge.h"
@@ -14,20 +16,7 @@ using quality::NameJudge;
 
 namespace {
 
-class NameQuality : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        db_ = new refdata::NameDb;
-        ASSERT_TRUE(refdata::loadReferenceData(*db_, NUVELO_TEST_DB).ok);
-    }
-    static void TearDownTestSuite() {
-        delete db_;
-        db_ = nullptr;
-    }
-    static refdata::NameDb* db_;
-};
-
-refdata::NameDb* NameQuality::db_ = nullptr;
+class NameQuality : public fixtures::RealDbTest {};
 
 bool soundsUnfortunate(const quality::NameQuality& q) {
     for (const std::string& w : q.warnings)
