@@ -4,14 +4,13 @@
 // Qt orders a queued call after everything the posting thread did before
 // posting (the event queue is guarded by a mutex). A Qt library that is not
 // built with ThreadSanitizer hides that ordering from TSan, so in a TSan build
-// the call carries a token: released before posting, acquired on the
-// receiving thread before the call runs or, if it never runs, before its
-// captures are destroyed.
+// the call is released on one sync address whenever it is made or moved on
+// the posting side, and acquired on the receiving thread before the call runs
+// or, if it never runs, before its captures are destroyed.
 #pragma once
 
 #include <QMetaObject>
 #include <QObject>
-#include <memory>
 #include <utility>
 
 #if defined(__SANITIZE_THREAD__)
@@ -23,24 +22,24 @@ extern "C" void __tsan_release(void* addr);
 namespace nuvelo::platform {
 
 #if defined(NUVELO_TSAN)
+// The address every hand-over releases and acquires. One address for all
+// calls: the call object itself is moved into Qt's storage after the poster
+// releases, so its own fields cannot carry the ordering to the receiver.
+inline char handOverSync;
+
 template <typename F>
 class HandedOverCall {
 public:
-    explicit HandedOverCall(F call) : token_(std::make_shared<char>()), call_(std::move(call)) {
-        __tsan_release(token_.get());
-    }
-    HandedOverCall(HandedOverCall&&) = default;
-    HandedOverCall(const HandedOverCall&) = default;
-    ~HandedOverCall() {
-        if (token_) __tsan_acquire(token_.get());  // before call_ is destroyed
-    }
+    explicit HandedOverCall(F call) : call_(std::move(call)) { __tsan_release(&handOverSync); }
+    HandedOverCall(HandedOverCall&& other) : call_(std::move(other.call_)) { __tsan_release(&handOverSync); }
+    HandedOverCall(const HandedOverCall& other) : call_(other.call_) { __tsan_release(&handOverSync); }
+    ~HandedOverCall() { __tsan_acquire(&handOverSync); }  // before call_ is destroyed
     void operator()() {
-        __tsan_acquire(token_.get());
+        __tsan_acquire(&handOverSync);
         call_();
     }
 
 private:
-    std::shared_ptr<char> token_;
     F call_;
 };
 #endif
