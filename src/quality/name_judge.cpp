@@ -53,7 +53,14 @@ const NameJudge::CharInfo& NameJudge::info(const std::string& character) {
     auto it = chars_.find(character);
     if (it != chars_.end()) return it->second;
     CharInfo c;
-    c.sound = nameReading(db_, character);
+    refdata::Statement row = db_.query("select * from NV_CNWord where 汉字=?", {character});
+    if (row.hasRow()) {
+        c.sound = nameReading(db_.columnText(row, refdata::char_col::kReadings),
+                              db_.columnText(row, refdata::char_col::kInitial),
+                              db_.columnText(row, refdata::char_col::kFinal));
+        c.meaning = meaningLine(db_.columnText(row, refdata::char_col::kBasic));
+    }
+    db_.finalize(row);
     refdata::Statement level = db_.query("select * from NV_规范汉字 where 汉字=?", {character});
     if (level.hasRow()) c.level = db_.columnInt(level, refdata::standard_col::kLevel);
     db_.finalize(level);
@@ -63,32 +70,35 @@ const NameJudge::CharInfo& NameJudge::info(const std::string& character) {
     return chars_.emplace(character, std::move(c)).first->second;
 }
 
-// A reading that matches an unfortunate word: with its tones a warning,
-// without them a note. A neutral tone in the word matches any tone.
-void NameJudge::lookAlike(const std::vector<std::string>& chars, const char* what, NameQuality& q) {
+NameJudge::LookAlikes NameJudge::lookAlikes(Positions::const_iterator from, Positions::const_iterator to) const {
+    LookAlikes found;
     std::string toneless;
-    std::vector<int> tones;
-    for (const std::string& c : chars) {
-        const CharInfo& i = info(c);
-        if (i.sound.toneless.empty()) return;
-        toneless += (toneless.empty() ? "" : " ") + i.sound.toneless;
-        tones.push_back(i.sound.tone);
-    }
-    auto [from, to] = words_.equal_range(toneless);
-    bool exact = false;
-    const Word* near = nullptr;
     for (auto it = from; it != to; ++it) {
-        const Word& w = it->second;
-        bool same = w.tones.size() == tones.size();
-        for (std::size_t k = 0; same && k < tones.size(); ++k) same = w.tones[k] == 5 || w.tones[k] == tones[k];
-        if (same && !exact) {
-            exact = true;
-            q.warnings.push_back(std::string(what) + "读音与“" + w.text + "”相同（" + w.reason + "）");
-        } else if (!same && !near) {
-            near = &w;
-        }
+        if ((*it)->sound.toneless.empty()) return found;
+        toneless += (toneless.empty() ? "" : " ") + (*it)->sound.toneless;
     }
-    if (!exact && near) q.notes.push_back(std::string(what) + "读音近似“" + near->text + "”（声调不同，" + near->reason + "）");
+    auto [first, last] = words_.equal_range(toneless);
+    for (auto w = first; w != last && !found.exact; ++w) {
+        bool same = w->second.tones.size() == static_cast<std::size_t>(to - from);
+        std::size_t k = 0;
+        for (auto it = from; same && it != to; ++it, ++k)
+            same = w->second.tones[k] == 5 || w->second.tones[k] == (*it)->sound.tone;
+        if (same) found.exact = &w->second;
+        else if (!found.near) found.near = &w->second;
+    }
+    return found;
+}
+
+// A reading that matches an unfortunate word: with its tones a warning,
+// without them a note.
+void NameJudge::lookAlike(const std::vector<std::string>& chars, const char* what, NameQuality& q) {
+    Positions positions;
+    for (const std::string& c : chars) positions.push_back(&info(c));
+    const LookAlikes found = lookAlikes(positions.begin(), positions.end());
+    if (found.exact)
+        q.warnings.push_back(std::string(what) + "读音与“" + found.exact->text + "”相同（" + found.exact->reason + "）");
+    else if (found.near)
+        q.notes.push_back(std::string(what) + "读音近似“" + found.near->text + "”（声调不同，" + found.near->reason + "）");
 }
 
 void NameJudge::soundFindings(const std::vector<std::string>& chars, std::size_t surnameCount, NameQuality& q) {
@@ -130,10 +140,7 @@ NameQuality NameJudge::judge(const std::string& surname, const std::string& give
     for (const std::string& c : givenChars) {
         const CharInfo& i = info(c);
         if (!i.unfit.empty()) q.warnings.push_back("“" + c + "”字义不佳（" + i.unfit + "），不宜用于名字");
-        refdata::Statement st = db_.query("select * from NV_CNWord where 汉字=?", {c});
-        q.meanings.push_back(
-            {c, st.hasRow() ? meaningLine(db_.columnText(st, refdata::char_col::kBasic)) : std::string()});
-        db_.finalize(st);
+        q.meanings.push_back({c, i.meaning});
     }
     if (givenChars.size() >= 2) {
         auto word = wordText_.find(joined(givenChars, 0, givenChars.size()));
@@ -147,7 +154,7 @@ bool NameJudge::passes(const QualityFilters& filters, const std::string& surname
     if (!filters.any()) return true;
     const std::vector<std::string> surnameChars = text::splitChars(surname);
     const std::vector<std::string> givenChars = text::splitChars(given);
-    std::vector<const CharInfo*> all;
+    Positions all;
     for (const auto* part : {&surnameChars, &givenChars})
         for (const std::string& c : *part) all.push_back(&info(c));
     if (filters.registrable)
@@ -162,27 +169,11 @@ bool NameJudge::passes(const QualityFilters& filters, const std::string& surname
         for (std::size_t i = surnameChars.size(); i < all.size(); ++i)
             if (!all[i]->unfit.empty()) return false;
         if (givenChars.size() >= 2 && wordText_.count(joined(givenChars, 0, givenChars.size()))) return false;
-        if (soundsLike(all.begin(), all.end())) return false;
-        if (givenChars.size() >= 2 && soundsLike(all.begin() + static_cast<long>(surnameChars.size()), all.end()))
+        if (lookAlikes(all.begin(), all.end()).exact) return false;
+        if (givenChars.size() >= 2 && lookAlikes(all.begin() + static_cast<long>(surnameChars.size()), all.end()).exact)
             return false;
     }
     return true;
-}
-
-bool NameJudge::soundsLike(std::vector<const CharInfo*>::const_iterator from,
-                           std::vector<const CharInfo*>::const_iterator to) const {
-    std::string toneless;
-    for (auto it = from; it != to; ++it) toneless += (toneless.empty() ? "" : " ") + (*it)->sound.toneless;
-    auto [first, last] = words_.equal_range(toneless);
-    for (auto w = first; w != last; ++w) {
-        if (w->second.tones.size() != static_cast<std::size_t>(to - from)) continue;
-        bool same = true;
-        std::size_t k = 0;
-        for (auto it = from; same && it != to; ++it, ++k)
-            same = w->second.tones[k] == 5 || w->second.tones[k] == (*it)->sound.tone;
-        if (same) return true;
-    }
-    return false;
 }
 
 }  // namespace nuvelo::quality

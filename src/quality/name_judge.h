@@ -57,7 +57,8 @@ private:
     struct CharInfo {
         int level = 0;
         Syllable sound;
-        std::string unfit;  // why the meaning is unfortunate in a name, "" when it is not
+        std::string unfit;    // why the meaning is unfortunate in a name, "" when it is not
+        std::string meaning;  // its 取名寓意 line without the label, may be empty
     };
     struct Word {
         std::string text;     // GBK
@@ -66,10 +67,17 @@ private:
     };
     const CharInfo& info(const std::string& character);
     void soundFindings(const std::vector<std::string>& chars, std::size_t surnameCount, NameQuality& q);
+    using Positions = std::vector<const CharInfo*>;
+    // The unfortunate words the readings of [from, to) match: `exact` with
+    // the tones (a neutral tone in the word matches any), `near` without
+    // them; null where there is none.
+    struct LookAlikes {
+        const Word* exact = nullptr;
+        const Word* near = nullptr;
+    };
+    LookAlikes lookAlikes(Positions::const_iterator from, Positions::const_iterator to) const;
+    // Adds the warning or note of lookAlikes() for the readings of `chars`.
     void lookAlike(const std::vector<std::string>& chars, const char* what, NameQuality& q);
-    // True when the readings of [from, to) match an unfortunate word, tones included.
-    bool soundsLike(std::vector<const CharInfo*>::const_iterator from,
-                    std::vector<const CharInfo*>::const_iterator to) const;
 
     refdata::NameDb& db_;
     std::unordered_map<std::string, CharInfo> chars_;

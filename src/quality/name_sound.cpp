@@ -1,12 +1,9 @@
 #include "quality/name_sound.h"
 
-#include "refdata/reference_schema.h"
 #include "text/gbk.h"
 
 namespace nuvelo::quality {
 namespace {
-
-// Column positions of NV_CNWord.
 
 struct Marked {
     const char8_t* utf8;  // UTF-8 whatever the narrow literals are
@@ -48,17 +45,11 @@ Syllable splitToned(std::string_view utf8) {
     return s;
 }
 
-Syllable nameReading(refdata::NameDb& db, const std::string& character) {
-    refdata::Statement st = db.query("select * from NV_CNWord where 汉字=?", {character});
-    Syllable s;
-    if (st.hasRow()) {
-        std::string readings = text::toUtf8(db.columnText(st, refdata::char_col::kReadings));
-        const std::size_t comma = readings.find(',');
-        s = splitToned(readings.substr(0, comma));
-        s.initial = db.columnText(st, refdata::char_col::kInitial);
-        s.final = db.columnText(st, refdata::char_col::kFinal);
-    }
-    db.finalize(st);
+Syllable nameReading(const std::string& readings, const std::string& initial, const std::string& final) {
+    const std::string utf8 = text::toUtf8(readings);
+    Syllable s = splitToned(utf8.substr(0, utf8.find(',')));
+    s.initial = initial;
+    s.final = final;
     return s;
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "refdata/name_db.h"
 
 namespace nuvelo::quality {
 
@@ -21,9 +20,9 @@ struct Syllable {
 // "lǜ"); tone 5 when it carries no mark.
 Syllable splitToned(std::string_view utf8);
 
-// The name reading of a character (GBK) from NV_CNWord; tone 0 and empty
-// spellings when the character has no row.
-Syllable nameReading(refdata::NameDb& db, const std::string& character);
+// The name reading of a character from the columns of its NV_CNWord row
+// (GBK): the first of its readings (拼音2), its 声母 and 韵母.
+Syllable nameReading(const std::string& readings, const std::string& initial, const std::string& final);
 
 // "平" for tones 1 and 2, "仄" for 3 and 4, "" otherwise (GBK).
 const char* levelOf(int tone);
