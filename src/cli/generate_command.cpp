@@ -81,8 +81,8 @@ bool parseStyle(const std::string& s, NicknameStyle& style) {
 }
 
 // --quality registrable,sound,meaning (any subset).
-bool parseQuality(const std::string& spec, quality::QualityFilters& filters) {
-    for (const std::string& part : text::splitText(spec, ",")) {
+bool parseQuality(const std::string& list, quality::QualityFilters& filters) {
+    for (const std::string& part : text::splitText(list, ",")) {
         if (part == "registrable") filters.registrable = true;
         else if (part == "sound") filters.sound = true;
         else if (part == "meaning") filters.meaning = true;
