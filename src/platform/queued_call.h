@@ -5,8 +5,8 @@
 // posting (the event queue is guarded by a mutex). A Qt library that is not
 // built with ThreadSanitizer hides that ordering from TSan, so in a TSan build
 // the call is released on one sync address whenever it is made or moved on
-// the posting side, and acquired on the receiving thread before the call runs
-// or, if it never runs, before its captures are destroyed.
+// the posting side and after it ran, and acquired before it runs and before
+// its captures are destroyed (which Qt may do on either thread).
 #pragma once
 
 #include <QMetaObject>
@@ -37,6 +37,9 @@ public:
     void operator()() {
         __tsan_acquire(&handOverSync);
         call_();
+        // Qt may drop its last reference to the call on the posting thread,
+        // after this run: that destruction must see what the run did.
+        __tsan_release(&handOverSync);
     }
 
 private:
