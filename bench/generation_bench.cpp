@@ -14,6 +14,7 @@
 #include "generation/mode_pools.h"
 #include "generation/shuffle_pool.h"
 #include "numerology/evaluate_name.h"
+#include "numerology/run_evaluator.h"
 #include "refdata/reference_schema.h"
 #include "text/gbk.h"
 
@@ -62,6 +63,22 @@ void BM_EvaluateFacts(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateFacts);
 
+// The same names through the run's integer step.
+void BM_RunEvaluatorScore(benchmark::State& state) {
+    numerology::LuckTable luck(syntheticDb());
+    numerology::CharFacts s{"李", 7, 7, "木"};
+    std::vector<numerology::CharFacts> entries;
+    for (int kangxi = 4; kangxi < 20; ++kangxi) entries.push_back({"明", 8, kangxi, "火"});
+    entries.push_back({"华", 12, 14, "水"});
+    const numerology::RunEvaluator evaluator(luck, 1, s, {}, entries);
+    int k = 0;
+    for (auto _ : state) {
+        int score = evaluator.score(k++ & 15, 16);
+        benchmark::DoNotOptimize(score);
+    }
+}
+BENCHMARK(BM_RunEvaluatorScore);
+
 void BM_HighScoreRun(benchmark::State& state) {
     generation::RunInputs in;
     in.mode = generation::Mode::HighScore;
@@ -79,27 +96,77 @@ void BM_HighScoreRun(benchmark::State& state) {
 BENCHMARK(BM_HighScoreRun)->Unit(benchmark::kMillisecond);
 
 // The super-auspicious shape: the whole boy pool squared, about 3.4 million
-// candidates, each evaluated; nothing qualifies, so the loop itself is timed.
-void BM_SuperShapeLoop(benchmark::State& state) {
+// candidates of surname 李.
+struct SuperShape {
     generation::RunInputs in;
-    in.surname = "李";
-    auto random = generation::makeRandom(7);
-    std::vector<std::string> pool = generation::superPool(in, random);
     numerology::RunCharTable table;
     generation::CandidateSet candidates;
-    generation::superCandidates(pool, in.filters, syntheticDb(), table, candidates, nullptr);
+    numerology::CharFacts surname;
+};
+const SuperShape& superShape() {
+    static const SuperShape shape = [] {
+        SuperShape s;
+        s.in.surname = "李";
+        auto random = generation::makeRandom(7);
+        std::vector<std::string> pool = generation::superPool(s.in, random);
+        generation::superCandidates(pool, s.in.filters, syntheticDb(), s.table, s.candidates, nullptr);
+        s.surname = numerology::lookupFacts(syntheticDb(), "李");
+        return s;
+    }();
+    return shape;
+}
+
+// The listing loop over the shape, each candidate evaluated; nothing
+// qualifies, so the loop itself is timed.
+void BM_SuperShapeLoop(benchmark::State& state) {
+    const SuperShape& shape = superShape();
+    numerology::RunCharTable table = shape.table;
     generation::SharedRunInputs shared;
-    shared.set(in);
+    shared.set(shape.in);
     for (auto _ : state) {
         numerology::LuckTable luck(syntheticDb());
         generation::CollectingHost host;
         generation::ListRequest request{generation::ListId::Super, 100000, 101, true,
                                         generation::RunControl::SuperPause, {}};
-        auto outcome = generation::listCandidates(request, candidates, table, syntheticDb(), luck, shared, host, nullptr);
+        auto outcome =
+            generation::listCandidates(request, shape.candidates, table, syntheticDb(), luck, shared, host, nullptr);
         benchmark::DoNotOptimize(outcome.listed);
     }
-    state.SetLabel(std::to_string(candidates.names.size()) + " candidates");
+    state.SetLabel(std::to_string(shape.candidates.names.size()) + " candidates");
 }
 BENCHMARK(BM_SuperShapeLoop)->Unit(benchmark::kMillisecond);
+
+// The evaluations alone over the same shape, one core: evaluateFacts with
+// the run's LuckTable, then RunEvaluator (built inside the timing).
+void BM_SuperShapeEvaluateFacts(benchmark::State& state) {
+    const SuperShape& shape = superShape();
+    const std::vector<numerology::CharFacts>& chars = shape.candidates.chars;
+    for (auto _ : state) {
+        numerology::LuckTable luck(syntheticDb());
+        std::size_t best = 0;
+        for (const auto& name : shape.candidates.names) {
+            const numerology::CharFacts* g2 = name[1] >= 0 ? &chars[static_cast<std::size_t>(name[1])] : nullptr;
+            numerology::NameNumbers n = numerology::evaluateFacts(1, &shape.surname, nullptr, g2 ? 2 : 1,
+                                                                  &chars[static_cast<std::size_t>(name[0])], g2, luck);
+            best += n.score >= 100;
+        }
+        benchmark::DoNotOptimize(best);
+    }
+    state.SetLabel(std::to_string(shape.candidates.names.size()) + " candidates");
+}
+BENCHMARK(BM_SuperShapeEvaluateFacts)->Unit(benchmark::kMillisecond);
+
+void BM_SuperShapeRunEvaluator(benchmark::State& state) {
+    const SuperShape& shape = superShape();
+    for (auto _ : state) {
+        numerology::LuckTable luck(syntheticDb());
+        const numerology::RunEvaluator evaluator(luck, 1, shape.surname, {}, shape.candidates.chars);
+        std::size_t best = 0;
+        for (const auto& name : shape.candidates.names) best += evaluator.score(name[0], name[1]) >= 100;
+        benchmark::DoNotOptimize(best);
+    }
+    state.SetLabel(std::to_string(shape.candidates.names.size()) + " candidates");
+}
+BENCHMARK(BM_SuperShapeRunEvaluator)->Unit(benchmark::kMillisecond);
 
 }  // namespace

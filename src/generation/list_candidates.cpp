@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "numerology/evaluate_name.h"
+#include "numerology/run_evaluator.h"
 #include "text/gbk.h"
 
 namespace nuvelo::generation {
@@ -62,6 +63,7 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
                            const SharedRunInputs& inputs, RunHost& host, worker::WorkerControl* control) {
     ListOutcome outcome;
     SurnameView surname(inputs.get().surname, table, db);
+    numerology::RunEvaluator evaluator(luck, surname.count, surname.s1, surname.s2, candidates.chars);
     // Per entry: does its text contain the surname? Candidates of two entries
     // contain a one-character surname only through one of their entries.
     std::vector<char> holds(candidates.chars.size());
@@ -91,6 +93,7 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
             }
             if (step == worker::WorkerControl::Step::Resumed) {
                 surname = SurnameView(inputs.get().surname, table, db);
+                evaluator = numerology::RunEvaluator(luck, surname.count, surname.s1, surname.s2, candidates.chars);
                 refreshHolds();
             }
         }
@@ -101,9 +104,7 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
         if (!surname.oneChar && text::contains(candidates.text(i), surname.text)) continue;
 
         int givenCount = g2 ? 2 : 1;
-        numerology::NameNumbers n =
-            numerology::evaluateFacts(surname.count, &surname.s1, &surname.s2, givenCount, &g1, g2, luck);
-        if (n.score < request.minimum) continue;
+        if (evaluator.score(name[0], name[1]) < request.minimum) continue;
         if (judge && !judge->passes(request.quality, surname.text, candidates.text(i))) continue;
 
         ++outcome.listed;

@@ -1,8 +1,9 @@
 // evaluateName: one full name to its grids, elements, luck and score.
 //
-// This is the single numerology routine of every generated list. The facts
-// come from the run's RunCharTable only; luck words from the owner's
-// LuckTable. Neither is shared between threads.
+// This is the numerology routine of every generated list and report; a
+// run's candidate loop scores with RunEvaluator, which gives the same
+// numbers. The facts come from the run's RunCharTable only; luck words from
+// the owner's LuckTable. Neither is shared between threads.
 #pragma once
 
 #include <array>
