@@ -14,6 +14,7 @@
 #include "app/run_inputs_reader.h"
 #include "birthchart/birthplaces.h"
 #include "reader/reading_counts.h"
+#include "settings/name_records.h"
 
 class QAction;
 class QButtonGroup;
@@ -91,6 +92,9 @@ protected:
     // file has none) and places the window; call it before the window shows.
     void restoreSettings();
     void saveSettings();
+    // The rows of the record list as records, and records added as rows.
+    std::vector<settings::NameRecord> shownRecords() const;
+    void appendRecords(const std::vector<settings::NameRecord>& records);
     void stopWorker();
     void openArticleCategory(const std::string& table, const std::string& category);  // GBK
 
