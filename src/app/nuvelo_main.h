@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/app_context.h"
+#include "app/generation_char_dialog.h"
 #include "app/generation_controller.h"
-#include "app/run_inputs_reader.h"
 #include "birthchart/birthplaces.h"
 #include "reader/reading_counts.h"
 #include "settings/name_records.h"
@@ -153,6 +153,8 @@ private:
     NameListView* listOf(generation::ListId list) const;
     // Enables or disables every mode radio button except the one of `mode`.
     void setOtherModeRadiosEnabled(generation::Mode mode, bool enabled);
+    // The mode whose radio button on page 0 is checked.
+    generation::Mode checkedMode() const;
     // The pause toggle of page 1 / page 9.
     void togglePause(QPushButton* pause, QPushButton* exportButton, generation::Mode mode);
     // The captions and ticks of the poem's character boxes, in order.
@@ -209,7 +211,7 @@ private:
     QComboBox* lengthList_ = nullptr;
     std::array<QComboBox*, 5> birthLists_{};  // year, month, day, hour, minute
     BirthplaceChooser* birthplace_ = nullptr;
-    QButtonGroup* modeRadios_ = nullptr;
+    QButtonGroup* modeRadios_ = nullptr;  // ids: positions in kModeRadios
     QLabel* generationCharacterLabel_ = nullptr;
 
     // Page 1: high score; page 9: super-auspicious.
@@ -230,6 +232,13 @@ private:
     // Page 3: combination; page 10: classic.
     QLineEdit* combinationEdit_ = nullptr;
     QPlainTextEdit* classicText_ = nullptr;
+
+    // Page 4: nickname styles, ids the values of generation::NicknameStyle.
+    QButtonGroup* nicknameStyles_ = nullptr;
+    // Page 5: the English sex radios, ids the sex codes 1..3, and the lists
+    // of the least and the most letters.
+    QButtonGroup* englishSexes_ = nullptr;
+    std::array<QComboBox*, 2> englishLetterLists_{};
 
     // Page 6: birth chart.
     QRadioButton* chartNamingDate_ = nullptr;
