@@ -212,7 +212,6 @@ bool NuveloMain::start() {
     show();
     showBirthChart();
     setStatus(0, QString::fromUtf8(kModeRadios[0].statusText));
-    generationCharacterFlag_ = 0;
     startReferenceLoad();
     return true;
 }

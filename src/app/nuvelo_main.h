@@ -73,7 +73,8 @@ public:
     QAction* toolbarItem(int itemIndex) const;
     // The inputs of the last list-making start (开始起名), if any.
     const std::optional<generation::RunInputs>& lastStart() const { return lastStart_; }
-    int generationCharacterFlag() const { return generationCharacterFlag_; }
+    // 1 while a generation character is set (设置辈份), else 0.
+    int generationCharacterFlag() const { return generationChar_.kind != generation::GenerationChar::None ? 1 : 0; }
     // Runs that reached their end (not stopped); tests wait on it.
     int finishedRuns() const { return finishedRuns_; }
 
@@ -286,7 +287,6 @@ private:
     int finishedRuns_ = 0;
 
     std::optional<generation::RunInputs> lastStart_;
-    int generationCharacterFlag_ = 0;
     bool exited_ = false;
 };
 
