@@ -83,9 +83,4 @@ std::optional<birthchart::ChartPlace> BirthplaceChooser::place() const {
     return birthchart::ChartPlace{{}, *typed};
 }
 
-QString BirthplaceChooser::cityName() const {
-    const auto chosen = place();
-    return chosen ? platform::fromGbk(chosen->name) : QString();
-}
-
 }  // namespace nuvelo::app

@@ -31,8 +31,6 @@ public:
     // The chosen city, or the typed longitude under 其他地点 (or before the
     // lists are filled); nothing when the typed text is no longitude.
     std::optional<birthchart::ChartPlace> place() const;
-    // The chosen city's full name, "" under 其他地点.
-    QString cityName() const;
 
     static QString otherPlaceText();
 

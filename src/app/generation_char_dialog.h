@@ -3,13 +3,21 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
 
-#include "app/run_inputs_reader.h"
+#include "generation/run_inputs.h"
 
 class QLineEdit;
 class QRadioButton;
 
 namespace nuvelo::app {
+
+// The generation-character setting the dialog edits.
+struct GenerationCharSetting {
+    generation::GenerationChar kind = generation::GenerationChar::None;
+    std::string second;  // X, GBK
+    std::string third;   // Y, GBK
+};
 
 class GenerationCharDialog : public QDialog {
     Q_OBJECT

@@ -26,6 +26,7 @@
 #include "app/poem_state.h"
 #include "app/report_state.h"
 #include "app/widget_helpers.h"
+#include "birthchart/birth_chart.h"
 #include "platform/gbk_qstring.h"
 #include "platform/message_box.h"
 #include "platform/qt_translations.h"
@@ -211,7 +212,6 @@ bool NuveloMain::start() {
     show();
     showBirthChart();
     setStatus(0, QString::fromUtf8(kModeRadios[0].statusText));
-    generationCharacterFlag_ = 0;
     startReferenceLoad();
     return true;
 }
@@ -250,13 +250,11 @@ void NuveloMain::onToolbarItem(int itemIndex) {
         case 0:
             pages_->setCurrentIndex(kPageModeSelect);
             break;
-        case 2:
-            chartNamingDateLabel_->setText(
-                birthLists_[0]->currentText() + QStringLiteral("年") + birthLists_[1]->currentText() +
-                QStringLiteral("月") + birthLists_[2]->currentText() + QStringLiteral("日") +
-                birthLists_[3]->currentText() + QStringLiteral("时") + birthLists_[4]->currentText() +
-                QStringLiteral("分") +
-                (birthplace_->cityName().isEmpty() ? QString() : QStringLiteral("  ") + birthplace_->cityName()));
+        case 2: {
+            auto selected = [this](std::size_t part) { return platform::toGbk(birthLists_[part]->currentText()); };
+            const birthchart::ChartRequest naming{selected(0), selected(1), selected(2),
+                                                  selected(3), selected(4), birthplace_->place()};
+            chartNamingDateLabel_->setText(platform::fromGbk(birthchart::namingDateText(naming)));
             fillDateList(chartLists_[0], DatePart::Year);
             fillDateList(chartLists_[1], DatePart::Month);
             fillDateList(chartLists_[2], DatePart::Day);
@@ -264,6 +262,7 @@ void NuveloMain::onToolbarItem(int itemIndex) {
             fillDateList(chartLists_[4], DatePart::Minute);
             pages_->setCurrentIndex(kPageBirthChart);
             break;
+        }
         case 4:
             scoreSurnameEdit_->setText(surnameEdit_->text());
             fillDateList(scoreLists_[0], DatePart::Year);

@@ -10,10 +10,11 @@
 #include <string>
 
 #include "app/app_context.h"
+#include "app/generation_char_dialog.h"
 #include "app/generation_controller.h"
-#include "app/run_inputs_reader.h"
 #include "birthchart/birthplaces.h"
 #include "reader/reading_counts.h"
+#include "settings/name_records.h"
 
 class QAction;
 class QButtonGroup;
@@ -72,7 +73,8 @@ public:
     QAction* toolbarItem(int itemIndex) const;
     // The inputs of the last list-making start (开始起名), if any.
     const std::optional<generation::RunInputs>& lastStart() const { return lastStart_; }
-    int generationCharacterFlag() const { return generationCharacterFlag_; }
+    // 1 while a generation character is set (设置辈份), else 0.
+    int generationCharacterFlag() const { return generationChar_.kind != generation::GenerationChar::None ? 1 : 0; }
     // Runs that reached their end (not stopped); tests wait on it.
     int finishedRuns() const { return finishedRuns_; }
 
@@ -91,6 +93,9 @@ protected:
     // file has none) and places the window; call it before the window shows.
     void restoreSettings();
     void saveSettings();
+    // The rows of the record list as records, and records added as rows.
+    std::vector<settings::NameRecord> shownRecords() const;
+    void appendRecords(const std::vector<settings::NameRecord>& records);
     void stopWorker();
     void openArticleCategory(const std::string& table, const std::string& category);  // GBK
 
@@ -149,6 +154,8 @@ private:
     NameListView* listOf(generation::ListId list) const;
     // Enables or disables every mode radio button except the one of `mode`.
     void setOtherModeRadiosEnabled(generation::Mode mode, bool enabled);
+    // The mode whose radio button on page 0 is checked.
+    generation::Mode checkedMode() const;
     // The pause toggle of page 1 / page 9.
     void togglePause(QPushButton* pause, QPushButton* exportButton, generation::Mode mode);
     // The captions and ticks of the poem's character boxes, in order.
@@ -205,7 +212,7 @@ private:
     QComboBox* lengthList_ = nullptr;
     std::array<QComboBox*, 5> birthLists_{};  // year, month, day, hour, minute
     BirthplaceChooser* birthplace_ = nullptr;
-    QButtonGroup* modeRadios_ = nullptr;
+    QButtonGroup* modeRadios_ = nullptr;  // ids: positions in kModeRadios
     QLabel* generationCharacterLabel_ = nullptr;
 
     // Page 1: high score; page 9: super-auspicious.
@@ -226,6 +233,13 @@ private:
     // Page 3: combination; page 10: classic.
     QLineEdit* combinationEdit_ = nullptr;
     QPlainTextEdit* classicText_ = nullptr;
+
+    // Page 4: nickname styles, ids the values of generation::NicknameStyle.
+    QButtonGroup* nicknameStyles_ = nullptr;
+    // Page 5: the English sex radios, ids the sex codes 1..3, and the lists
+    // of the least and the most letters.
+    QButtonGroup* englishSexes_ = nullptr;
+    std::array<QComboBox*, 2> englishLetterLists_{};
 
     // Page 6: birth chart.
     QRadioButton* chartNamingDate_ = nullptr;
@@ -273,7 +287,6 @@ private:
     int finishedRuns_ = 0;
 
     std::optional<generation::RunInputs> lastStart_;
-    int generationCharacterFlag_ = 0;
     bool exited_ = false;
 };
 

@@ -86,12 +86,8 @@ void NuveloMain::onSuperExport() {
 }
 
 void NuveloMain::onClassicExport() {
-    QString text = classicText_->toPlainText();
-    // The edit box ends its lines in LF; the file keeps the CR LF of the
-    // text the run put there.
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const std::string path = settings::pagePath(exporting::kClassicNameListFile);
-    showExported(*this, exporting::exportClassicNames(platform::toGbk(text), path), path);
+    showExported(*this, exporting::exportClassicNames(platform::toGbk(classicText_->toPlainText()), path), path);
 }
 
 void NuveloMain::onEnglishRowActivated(int row) {

@@ -4,17 +4,21 @@
 // over.
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "app/mode_radios.h"
 #include "app/name_list_view.h"
 #include "app/nuvelo_main.h"
 #include "app/nuvelo_waiting.h"
+#include "generation/english_names.h"
 #include "platform/gbk_qstring.h"
 #include "platform/message_box.h"
 
@@ -29,18 +33,18 @@ namespace {
 constexpr const char* kPauseCaption = "暂停";
 constexpr const char* kContinueCaption = "继续";
 
-// Index of a mode in the radio table (kModeRadios order).
+// Index of a mode in the radio table.
 int radioIndexOf(Mode mode) {
-    switch (mode) {
-        case Mode::Classic: return 0;
-        case Mode::HighScore: return 1;
-        case Mode::Poetry: return 2;
-        case Mode::Combination: return 3;
-        case Mode::Nickname: return 4;
-        case Mode::English: return 5;
-        case Mode::Super: return 6;
-    }
+    for (std::size_t i = 0; i < kModeRadios.size(); ++i)
+        if (kModeRadios[i].mode == mode) return static_cast<int>(i);
     return 0;
+}
+
+// The element boxes of a filter family as ticks, 金 木 水 火 土.
+std::array<bool, 5> ticksOf(const std::array<QCheckBox*, 6>& family) {
+    std::array<bool, 5> ticks{};
+    for (std::size_t e = 0; e < ticks.size(); ++e) ticks[e] = family[e + 1]->isChecked();
+    return ticks;
 }
 
 platform::MessageIcon iconOf(generation::MessageIcon icon) {
@@ -66,8 +70,36 @@ NameListView* NuveloMain::listOf(ListId list) const {
     return nullptr;
 }
 
+Mode NuveloMain::checkedMode() const {
+    const int checked = modeRadios_->checkedId();
+    return checked >= 0 ? kModeRadios[static_cast<std::size_t>(checked)].mode : Mode::Classic;
+}
+
 generation::RunInputs NuveloMain::currentInputs(Mode mode) const {
-    generation::RunInputs in = readRunInputs(this, mode, generationChar_, poemBoxStates());
+    generation::RunInputs in;
+    in.mode = mode;
+    in.surname = platform::toGbk(surnameEdit_->text());
+    in.sex = platform::toGbk(sexList_->currentText());
+    in.nameLength = lengthList_->currentText() == QStringLiteral("二字") ? 2 : 1;
+    in.generationChar = generationChar_.kind;
+    in.fixedSecond = generationChar_.second;
+    in.fixedThird = generationChar_.third;
+    auto& filters = in.filters;
+    filters.secondMaster = elementBoxes_[0][0]->isChecked();
+    filters.thirdMaster = elementBoxes_[1][0]->isChecked();
+    filters.requiredMaster = elementBoxes_[2][0]->isChecked();
+    filters.forbiddenMaster = elementBoxes_[3][0]->isChecked();
+    filters.second = ticksOf(elementBoxes_[0]);
+    filters.third = ticksOf(elementBoxes_[1]);
+    filters.required = ticksOf(elementBoxes_[2]);
+    filters.forbidden = ticksOf(elementBoxes_[3]);
+    in.nicknameStyle = static_cast<generation::NicknameStyle>(std::max(0, nicknameStyles_->checkedId()));
+    in.combinationText = platform::toGbk(combinationEdit_->text());
+    in.poemBoxes = poemBoxStates();
+    in.englishGiven = platform::toGbk(englishGivenEdit_->text());
+    in.englishSex = std::max(1, englishSexes_->checkedId());
+    in.englishMinLetters = generation::letterBoundOf(platform::toGbk(englishLetterLists_[0]->currentText()));
+    in.englishMaxLetters = generation::letterBoundOf(platform::toGbk(englishLetterLists_[1]->currentText()));
     in.quality = qualityFilters();
     return in;
 }
@@ -104,7 +136,7 @@ void NuveloMain::onStartNaming() {
                               platform::MessageIcon::Information);
         return;
     }
-    const Mode mode = checkedMode(this);
+    const Mode mode = checkedMode();
     const generation::RunInputs inputs = currentInputs(mode);
     // Shows the list of the last run again when nothing it depends on changed.
     auto repeats = [&] {

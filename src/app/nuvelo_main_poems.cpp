@@ -168,7 +168,6 @@ void NuveloMain::onGenerationCharacterLabel() {
     dialog.exec();
     generationChar_ = dialog.setting();
     const bool set = generationChar_.kind != generation::GenerationChar::None;
-    generationCharacterFlag_ = set ? 1 : 0;
     if (generationCharacterLabel_) generationCharacterLabel_->setStyleSheet(labelColour(set));
 }
 

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QTextBrowser>
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <memory>
 
@@ -48,23 +49,6 @@ void showNameReport(ReportState& state, QWidget* owner, refdata::NameDb& db, con
     window->activateWindow();
 }
 
-// Files surname + given with the six figures of the source row, unless a
-// record of that name exists. True when a record was added.
-bool addRecord(NameListModel& records, const NameListModel& source, int sourceRow, const std::string& surname,
-               const std::string& given) {
-    const std::string name = settings::recordName(surname, given);
-    if (records.findByName(name) >= 0) return false;
-    namespace col = generation::name_col;
-    NameListRow row;
-    row.cells.reserve(col::kCount);
-    row.cells.push_back(std::string());  // numbered by the model
-    row.cells.push_back(name);
-    for (int column = col::kStrokes; column <= col::kScore; ++column)
-        row.cells.push_back(source.cellText(sourceRow, column));
-    records.appendRow(std::move(row));
-    return true;
-}
-
 }  // namespace
 
 void NuveloMain::onNameRowActivated(NameListView* list, int) {
@@ -90,8 +74,14 @@ void NuveloMain::onNameRowActivated(NameListView* list, int) {
 
     if (!reports_) reports_ = std::make_unique<ReportState>();
     showNameReport(*reports_, this, context_.db, cell, surname, given);
-    if (generated && addRecord(*recordList_->listModel(), *list->listModel(), row, surname, given))
+    if (!generated) return;
+    std::array<std::string, 6> figures;
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        figures[i] = list->listModel()->cellText(row, generation::name_col::kStrokes + static_cast<int>(i));
+    if (auto record = settings::recordToAdd(shownRecords(), surname, given, figures)) {
+        appendRecords({std::move(*record)});
         saveSettings();  // written at once: a crash later loses no record
+    }
 }
 
 void NuveloMain::onRecordRowActivated(int) {

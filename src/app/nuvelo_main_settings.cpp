@@ -49,17 +49,8 @@ void NuveloMain::restoreSettings() {
         for (std::size_t i = 0; i < birthLists_.size(); ++i) selectDateEntry(birthLists_[i], parts[i]);
     }
 
-    std::vector<NameListRow> rows;
-    rows.reserve(saved.records.size());
-    for (const settings::NameRecord& record : saved.records) {
-        NameListRow row;
-        row.cells.reserve(8);
-        row.cells.push_back(std::string());
-        row.cells.insert(row.cells.end(), record.begin(), record.end());
-        rows.push_back(std::move(row));
-    }
     recordList_->listModel()->clear();
-    recordList_->listModel()->appendRows(std::move(rows));
+    appendRecords(saved.records);
 
     if (saved.window) platform::placeWindow(this, *saved.window);
 }
@@ -76,20 +67,37 @@ void NuveloMain::saveSettings() {
     inputs.onlyStandard = filters.registrable;
     inputs.avoidUnfortunate = filters.meaning;
     inputs.varyTones = filters.sound;
-    const NameListModel* records = recordList_->listModel();
-    inputs.records.reserve(static_cast<std::size_t>(records->count()));
-    for (int row = 0; row < records->count(); ++row) {
-        settings::NameRecord record;
-        for (int column = 1; column <= 7; ++column)
-            record[static_cast<std::size_t>(column - 1)] = records->cellText(row, column);
-        inputs.records.push_back(std::move(record));
-    }
+    inputs.records = shownRecords();
     auto birth = [this](std::size_t part) { return platform::toGbk(birthLists_[part]->currentText()); };
     inputs.birth = settings::birthMomentFromKeys(birth(0), birth(1), birth(2), birth(3), birth(4));
     inputs.window = platform::windowPlacement(this);
     // A failed write is not reported: the file keeps what it held (it is
     // replaced in one step), and the next save tries again.
     (void)settings::saveSavedInputs(settings::settingsFilePath(), inputs);
+}
+
+std::vector<settings::NameRecord> NuveloMain::shownRecords() const {
+    const NameListModel* list = recordList_->listModel();
+    std::vector<settings::NameRecord> records(static_cast<std::size_t>(list->count()));
+    for (int row = 0; row < list->count(); ++row) {
+        settings::NameRecord& record = records[static_cast<std::size_t>(row)];
+        for (std::size_t field = 0; field < record.size(); ++field)
+            record[field] = list->cellText(row, static_cast<int>(field) + 1);  // column 0 is the number
+    }
+    return records;
+}
+
+void NuveloMain::appendRecords(const std::vector<settings::NameRecord>& records) {
+    std::vector<NameListRow> rows;
+    rows.reserve(records.size());
+    for (const settings::NameRecord& record : records) {
+        NameListRow row;
+        row.cells.reserve(record.size() + 1);
+        row.cells.push_back(std::string());  // numbered by the model
+        row.cells.insert(row.cells.end(), record.begin(), record.end());
+        rows.push_back(std::move(row));
+    }
+    recordList_->listModel()->appendRows(std::move(rows));
 }
 
 }  // namespace nuvelo::app

@@ -27,7 +27,7 @@ QWidget* NuveloMain::buildEnglishPage() {
     names->addWidget(given);
     names->addSpacing(12);
     names->addWidget(makeLabel(QStringLiteral("性别设置:")));
-    auto* sex = new QButtonGroup(inputs);
+    QButtonGroup* sex = englishSexes_ = new QButtonGroup(inputs);
     const QString radios[3][2] = {{QStringLiteral("单选框_男性化"), QStringLiteral("男性化")},
                                   {QStringLiteral("单选框_女性化"), QStringLiteral("女性化")},
                                   {QStringLiteral("单选框_中性化"), QStringLiteral("中性化")}};
@@ -45,9 +45,11 @@ QWidget* NuveloMain::buildEnglishPage() {
     QStringList lengthItems = {QStringLiteral("不限")};
     for (int letters = 2; letters <= 12; ++letters) lengthItems << QString::number(letters);
     lengths->addWidget(makeLabel(QStringLiteral("名字长度:")));
-    lengths->addWidget(makeList(QStringLiteral("组合框_日子1"), lengthItems));
+    englishLetterLists_ = {makeList(QStringLiteral("组合框_日子1"), lengthItems),
+                           makeList(QStringLiteral("组合框_时间1"), lengthItems)};
+    lengths->addWidget(englishLetterLists_[0]);
     lengths->addWidget(makeLabel(QStringLiteral("-")));
-    lengths->addWidget(makeList(QStringLiteral("组合框_时间1"), lengthItems));
+    lengths->addWidget(englishLetterLists_[1]);
     lengths->addStretch(1);
     QPushButton* generate = makeButton(QStringLiteral("按钮_英文起名"), QStringLiteral("生成"));
     connect(generate, &QPushButton::clicked, this, &NuveloMain::onEnglishGenerate);

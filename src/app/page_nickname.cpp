@@ -15,17 +15,21 @@ QWidget* NuveloMain::buildNicknamePage() {
     QGroupBox* styles = makeGroup(QStringLiteral("分组框7"));
     auto* stylesLayout = new QHBoxLayout(styles);
     stylesLayout->addWidget(makeLabel(QStringLiteral("小名样式:")));
-    auto* group = new QButtonGroup(styles);
-    const QString radios[4][2] = {{QStringLiteral("单选框_AA型"), QStringLiteral("AA型")},
-                                  {QStringLiteral("单选框_小A型"), QStringLiteral("小A型")},
-                                  {QStringLiteral("单选框_A儿型"), QStringLiteral("A儿型")},
-                                  {QStringLiteral("单选框_阿A型"), QStringLiteral("阿A型")}};
-    for (int i = 0; i < 4; ++i) {
-        QRadioButton* radio = makeRadio(radios[i][0], radios[i][1]);
-        group->addButton(radio, i);
+    nicknameStyles_ = new QButtonGroup(styles);
+    using generation::NicknameStyle;
+    const struct {
+        NicknameStyle style;
+        QString name, text;
+    } radios[4] = {{NicknameStyle::AA, QStringLiteral("单选框_AA型"), QStringLiteral("AA型")},
+                   {NicknameStyle::XiaoA, QStringLiteral("单选框_小A型"), QStringLiteral("小A型")},
+                   {NicknameStyle::AEr, QStringLiteral("单选框_A儿型"), QStringLiteral("A儿型")},
+                   {NicknameStyle::AhA, QStringLiteral("单选框_阿A型"), QStringLiteral("阿A型")}};
+    for (const auto& r : radios) {
+        QRadioButton* radio = makeRadio(r.name, r.text);
+        nicknameStyles_->addButton(radio, static_cast<int>(r.style));
         stylesLayout->addWidget(radio);
     }
-    group->button(0)->setChecked(true);
+    nicknameStyles_->button(static_cast<int>(NicknameStyle::AA))->setChecked(true);
     stylesLayout->addStretch(1);
     QPushButton* generate = makeButton(QStringLiteral("按钮_起小名"), QStringLiteral("生成"));
     connect(generate, &QPushButton::clicked, this, &NuveloMain::onNicknameGenerate);

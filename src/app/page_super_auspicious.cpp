@@ -6,9 +6,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/element_chart.h"
 #include "app/name_list_view.h"
 #include "app/nuvelo_main.h"
 #include "app/widget_helpers.h"
+#include "birthchart/pillar_readings.h"
 
 namespace nuvelo::app {
 namespace {
@@ -68,15 +70,14 @@ QWidget* NuveloMain::buildSuperAuspiciousPage() {
     grid->addWidget(fromChart, 4, 0, 1, 6, Qt::AlignLeft);
     connect(fromChart, &QPushButton::clicked, this, [this] {
         showBirthChart();
-        const QString missing = chartMissingLabel_->text();
+        const std::array<bool, 5> supply = birthchart::elementsToSupply(chartElements_->counts());
         auto& required = elementBoxes_[static_cast<std::size_t>(kInitialFamily)];
         // The position family gives way, as after a click on an enabled
         // master: both whole-name masters become usable again.
         required[0]->setEnabled(true);
         elementBoxes_[static_cast<std::size_t>(kInitialFamily + 1)][0]->setEnabled(true);
         required[0]->setChecked(true);
-        for (std::size_t e = 1; e < required.size(); ++e)
-            required[e]->setChecked(missing.isEmpty() || missing.contains(required[e]->text()));
+        for (std::size_t e = 1; e < required.size(); ++e) required[e]->setChecked(supply[e - 1]);
         onElementMasterClicked(kInitialFamily);
     });
     top->addWidget(filters);

@@ -1,4 +1,4 @@
-// What the main window keeps for reports, saved names, the scoring tab and the settings file.
+// What the main window keeps for its name reports.
 #pragma once
 
 #include <QPointer>

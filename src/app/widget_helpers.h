@@ -1,6 +1,5 @@
 // Small constructors for the controls of the windows: every control gets
-// its name from the window design as objectName, so handlers and tests find
-// it by that name.
+// its name from the window design as objectName, the name tests find it by.
 #pragma once
 
 #include <QCheckBox>

@@ -99,4 +99,11 @@ BirthChart buildBirthChart(const std::string& year, const std::string& month, co
     return buildBirthChart(ChartRequest{year, month, day, hour, {}, std::nullopt});
 }
 
+std::string namingDateText(const ChartRequest& request) {
+    std::string text =
+        request.year + "年" + request.month + "月" + request.day + "日" + request.hour + "时" + request.minute + "分";
+    if (request.place && !request.place->name.empty()) text += "  " + request.place->name;
+    return text;
+}
+
 }  // namespace nuvelo::birthchart

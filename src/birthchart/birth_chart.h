@@ -36,6 +36,10 @@ struct BirthChart {
 };
 
 BirthChart buildBirthChart(const ChartRequest& request);
+
+// The moment and place of a request as the chart page names its naming date:
+// "2001年5月6日7时0分", then two blanks and the place's name when it has one.
+std::string namingDateText(const ChartRequest& request);
 // The chart of the hour alone by China standard time.
 BirthChart buildBirthChart(const std::string& year, const std::string& month, const std::string& day,
                            const std::string& hour);

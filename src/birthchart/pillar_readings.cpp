@@ -1,5 +1,7 @@
 #include "birthchart/pillar_readings.h"
 
+#include <algorithm>
+
 #include "text/gbk.h"
 
 namespace nuvelo::birthchart {
@@ -49,6 +51,13 @@ std::array<int, 5> elementCountsOf(const std::string& elements) {
         for (std::size_t e = 0; e < counts.size(); ++e)
             if (piece == kElementOrder[e]) ++counts[e];
     return counts;
+}
+
+std::array<bool, 5> elementsToSupply(const std::array<int, 5>& counts) {
+    std::array<bool, 5> supply{};
+    for (std::size_t e = 0; e < counts.size(); ++e) supply[e] = counts[e] == 0;
+    if (std::none_of(supply.begin(), supply.end(), [](bool lacking) { return lacking; })) supply.fill(true);
+    return supply;
 }
 
 std::string missingElementsOf(const std::string& elements) {

@@ -18,6 +18,11 @@ std::string elementPairOf(SexagenaryIndex index);
 // elementPairOf pieces: the eight characters' counts for a whole chart.
 std::array<int, 5> elementCountsOf(const std::string& elements);
 
+// The elements a name is to bring to a chart whose eight characters count
+// `counts` (金 木 水 火 土): those the chart lacks, or all five when it lacks
+// none.
+std::array<bool, 5> elementsToSupply(const std::array<int, 5>& counts);
+
 // Elements of 金 木 水 火 土, in that order, that do not occur in `elements`.
 std::string missingElementsOf(const std::string& elements);
 // "五行不缺" when nothing is missing, else "五行缺：" followed by the missing ones.

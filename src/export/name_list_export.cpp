@@ -40,7 +40,8 @@ WriteResult exportNameList(const std::vector<NameListRow>& rows, const std::stri
 }
 
 WriteResult exportClassicNames(const std::string& names, const std::string& path) {
-    return writeFileReplacing(path, text::toUtf8(names));
+    const std::string crLf = text::replaceAll(text::replaceAll(names, "\r\n", "\n"), "\n", "\r\n");
+    return writeFileReplacing(path, text::toUtf8(crLf));
 }
 
 }  // namespace nuvelo::exporting

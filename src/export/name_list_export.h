@@ -41,7 +41,8 @@ std::string nameListText(const std::vector<NameListRow>& rows, const RowWritten&
 // the file.
 WriteResult exportNameList(const std::vector<NameListRow>& rows, const std::string& path, const RowWritten& onRow = {});
 
-// Writes the classic names (GBK) as UTF-8, exactly as the edit box holds them.
+// Writes the classic names (GBK) as UTF-8 as the edit box holds them, every
+// line ended by CR LF (the box ends its lines in LF).
 WriteResult exportClassicNames(const std::string& names, const std::string& path);
 
 }  // namespace nuvelo::exporting

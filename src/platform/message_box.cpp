@@ -67,9 +67,6 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& titl
 void setMessageTestMode(bool on) {
     g_testMode = on;
 }
-bool messageTestMode() {
-    return g_testMode;
-}
 const QList<RecordedMessage>& recordedMessages() {
     return recorded();
 }

@@ -36,7 +36,6 @@ int titleBarWidth(const QString& title);
 
 // Test mode: record instead of showing.
 void setMessageTestMode(bool on);
-bool messageTestMode();
 const QList<RecordedMessage>& recordedMessages();
 void clearRecordedMessages();
 

@@ -1,5 +1,7 @@
 #include "settings/name_records.h"
 
+#include <algorithm>
+
 #include "settings/ini_file.h"
 #include "text/gbk.h"
 
@@ -46,6 +48,16 @@ std::vector<NameRecord> parseRecords(const std::string& value) {
 
 std::string recordName(const std::string& surname, const std::string& given) {
     return surname + "\r\n" + given;
+}
+
+std::optional<NameRecord> recordToAdd(const std::vector<NameRecord>& records, const std::string& surname,
+                                      const std::string& given, const std::array<std::string, 6>& figures) {
+    NameRecord added;
+    added[0] = recordName(surname, given);
+    for (const NameRecord& r : records)
+        if (r[0] == added[0]) return std::nullopt;
+    std::copy(figures.begin(), figures.end(), added.begin() + 1);
+    return added;
 }
 
 void splitRecordName(const std::string& cell, std::string& surname, std::string& given) {

@@ -28,6 +28,12 @@ std::vector<NameRecord> parseRecords(const std::string& value);
 
 // 姓名 of a record: surname + "\r\n" + given.
 std::string recordName(const std::string& surname, const std::string& given);
+// The record saving surname + given with the six figures of its list row
+// (简体笔划 … 评分) adds to `records`; none when a record of that 姓名 is
+// there already. A name is saved once whatever its figures, and the split
+// counts: 欧阳 明 and 欧 阳明 are two names.
+std::optional<NameRecord> recordToAdd(const std::vector<NameRecord>& records, const std::string& surname,
+                                      const std::string& given, const std::array<std::string, 6>& figures);
 // Splits a 姓名 cell at its first "\r\n"; no line break: empty surname and
 // the whole text as given name.
 void splitRecordName(const std::string& cell, std::string& surname, std::string& given);

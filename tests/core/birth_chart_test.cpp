@@ -106,17 +106,21 @@ TEST(PillarReadings, ElementsNayinAndMissing) {
         EXPECT_EQ(elementPairOf(p.index), p.pair) << p.index;
         EXPECT_EQ(nayinOf(p.index), p.nayin) << p.index;
     }
+    // Missing in 金 木 水 火 土 order, not pillar order. A name supplies what
+    // the chart lacks, or all five to a chart that lacks none.
     struct Missing {
         const char* elements;
         const char* missing;
         const char* text;
-    } missing[] = {{"土,木,火,火,木,木,火,火,", "金水", "五行缺：金水"},  // order 金 木 水 火 土, not pillar order
-                   {"水,火,木,木,金,土,土,土,", "", "五行不缺"},
-                   {"火,火,火,火,火,火,火,火,", "金木水土", "五行缺：金木水土"},
-                   {"", "金木水火土", "五行缺：金木水火土"}};
+        std::array<bool, 5> supply;
+    } missing[] = {{"土,木,火,火,木,木,火,火,", "金水", "五行缺：金水", {true, false, true, false, false}},
+                   {"水,火,木,木,金,土,土,土,", "", "五行不缺", {true, true, true, true, true}},
+                   {"火,火,火,火,火,火,火,火,", "金木水土", "五行缺：金木水土", {true, true, true, false, true}},
+                   {"", "金木水火土", "五行缺：金木水火土", {true, true, true, true, true}}};
     for (const Missing& m : missing) {
         EXPECT_EQ(missingElementsOf(m.elements), m.missing) << m.elements;
         EXPECT_EQ(missingElementsText(m.missing), m.text);
+        EXPECT_EQ(elementsToSupply(elementCountsOf(m.elements)), m.supply) << m.elements;
     }
 }
 
@@ -131,4 +135,14 @@ TEST(PillarReadings, ZodiacAdvice) {
     EXPECT_EQ(zodiacAdviceOf(1), kRatAdvice);
     EXPECT_EQ(zodiacAdviceOf(0), "");
     EXPECT_EQ(zodiacAdviceOf(13), "");
+}
+
+TEST(BirthChart, NamingDateNamesThePlaceWhenItHasAName) {
+    struct Case {
+        std::optional<ChartPlace> place;
+        const char* text;
+    } cases[] = {{std::nullopt, "2001年5月6日7时0分"},
+                 {ChartPlace{"", 87.62}, "2001年5月6日7时0分"},  // a typed longitude has no name
+                 {ChartPlace{"乌鲁木齐市", 87.62}, "2001年5月6日7时0分  乌鲁木齐市"}};
+    for (const Case& c : cases) EXPECT_EQ(namingDateText({"2001", "5", "6", "7", "0", c.place}), c.text) << c.text;
 }

@@ -110,6 +110,17 @@ TEST_F(NameListExport, ClassicNamesAreWrittenExactly) {
     EXPECT_EQ(read(path), nuvelo::text::toUtf8(text));
     ASSERT_TRUE(exportClassicNames("", path).ok);
     EXPECT_EQ(read(path), "");
+    // The edit box hands its lines over ended in LF; the file ends them in CR LF.
+    struct Case {
+        const char* names;
+        const char* written;
+    } cases[] = {{"王子涵\n王雨轩\n", "王子涵\r\n王雨轩\r\n"},
+                 {"王子涵\r\n王雨轩\n张伟", "王子涵\r\n王雨轩\r\n张伟"},
+                 {"\n\n", "\r\n\r\n"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(exportClassicNames(c.names, path).ok);
+        EXPECT_EQ(read(path), nuvelo::text::toUtf8(c.written)) << c.names;
+    }
 }
 
 TEST_F(NameListExport, AnUnwritableFolderGivesAMessageAndKeepsNothingHalfWritten) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -40,6 +41,34 @@ TEST(NameRecords, SerialiseAndRestore) {
     EXPECT_EQ(s + "|" + g, "|无换行");
     EXPECT_EQ(givenFromGeneratedCell("欧阳明轩", "欧阳"), "明轩");
     EXPECT_EQ(givenFromGeneratedCell("张伟", "张"), "伟");
+}
+
+TEST(NameRecords, ANameIsSavedOnce) {
+    const std::array<std::string, 6> figures{"7", "9", "火木", "吉", "吉吉吉", "95"};
+    const std::array<std::string, 6> otherFigures{"8", "10", "金水", "凶", "凶凶凶", "60"};
+    // As restored from the settings file: the space of 姓名 is a line break again.
+    const std::vector<NameRecord> saved = parseRecords("张 伟;7;9;火木;吉;吉吉吉;95|欧阳 明;1;2;3;4;5;6|");
+    struct Case {
+        const char* what;
+        std::string surname, given;
+        std::array<std::string, 6> figures;
+        bool added;
+    } cases[] = {
+        {"the same name again", "张", "伟", figures, false},
+        {"the same name with other figures", "张", "伟", otherFigures, false},
+        {"the other saved name", "欧阳", "明", figures, false},
+        {"the same characters split elsewhere", "欧", "阳明", figures, true},
+        {"the same surname with another given name", "张", "伟明", figures, true},
+        {"the given name alone matching", "李", "伟", figures, true},
+    };
+    for (const Case& c : cases) {
+        const std::optional<NameRecord> added = recordToAdd(saved, c.surname, c.given, c.figures);
+        ASSERT_EQ(added.has_value(), c.added) << c.what;
+        if (!added) continue;
+        EXPECT_EQ((*added)[0], recordName(c.surname, c.given)) << c.what;
+        EXPECT_TRUE(std::equal(c.figures.begin(), c.figures.end(), added->begin() + 1)) << c.what;
+    }
+    EXPECT_TRUE(recordToAdd({}, "张", "伟", figures));
 }
 
 TEST(NameRecords, RestoreDropsALoneLeadByteAtTheEnd) {
