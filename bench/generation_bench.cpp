@@ -27,7 +27,7 @@ refdata::NameDb& syntheticDb() {
     static bool ready = false;
     if (ready) return db;
     db.openMemory();
-    for (const refdata::TableSchema& t : refdata::referenceTables()) db.createTable(t.name, t.fields);
+    for (const refdata::TableSchema& t : refdata::referenceTables()) db.createTable(t.name, t.fields).ignoreError();
     db.begin();
     const char* elements[] = {"木", "火", "土", "金", "水"};
     const char* words[] = {"大吉", "吉", "中", "凶", "大凶"};
@@ -46,7 +46,7 @@ refdata::NameDb& syntheticDb() {
             for (const char* c : elements)
                 db.query("insert into NV_三才配置 (三才, 吉凶) values (?, ?)", {std::string(a) + b + c, "吉"});
     db.commit();
-    db.exec("CREATE INDEX i1 on NV_CNWord(汉字 ASC)");
+    db.exec("CREATE INDEX i1 on NV_CNWord(汉字 ASC)").ignoreError();
     ready = true;
     return db;
 }

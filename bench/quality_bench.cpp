@@ -21,7 +21,7 @@ refdata::NameDb* realDb() {
     if (!tried) {
         tried = true;
         const char* path = std::getenv("NUVELO_BENCH_DB");
-        ok = path && refdata::loadReferenceData(db, path).ok;
+        ok = path && refdata::loadReferenceData(db, path).ok();
     }
     return ok ? &db : nullptr;
 }

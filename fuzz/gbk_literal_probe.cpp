@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "fileio/atomic_write.h"
 #include "generation/candidate_pools.h"
 #include "generation/mode_pools.h"
 #include "generation/run_inputs.h"
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
     settings::SavedInputs saved;
     saved.surname = "\xD5\xC5";
     saved.records = settings::parseRecords("a;b|c|");
-    if (!settings::saveSavedInputs(argv[2], saved)) {
+    if (!settings::saveSavedInputs(argv[2], saved).ok()) {
         std::fprintf(stderr, "%s: cannot be written\n", argv[2]);
         return 1;
     }
@@ -75,5 +76,8 @@ int main(int argc, char** argv) {
     std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     print("saveSavedInputs", written);
     print("loadSavedInputs.surname", settings::loadSavedInputs(argv[2]).surname);
+
+    // atomic_write.cpp: the message of a file that cannot be written.
+    print("replaceFile.failure", fileio::replaceFile("/nonexistent-folder/probe.txt", "x").message());
     return std::fclose(digest) == 0 ? 0 : 1;
 }

@@ -109,12 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Written and read back: the same values, and writing that store again
     // gives the same file.
-    FUZZ_CHECK(ini.save(out));
+    FUZZ_CHECK(ini.save(out).ok());
     std::string saved = readFile(out);
     IniFile again = IniFile::load(out);
     for (const Entry& e : entries)
         FUZZ_CHECK(again.value(e.section, e.key, kMissing) == ini.value(e.section, e.key, kMissing));
-    FUZZ_CHECK(again.save(out));
+    FUZZ_CHECK(again.save(out).ok());
     FUZZ_CHECK(readFile(out) == saved);
     return 0;
 }

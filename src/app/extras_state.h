@@ -29,7 +29,7 @@ bool openWithDesktop(QWidget* owner, const QUrl& file);
 
 // Ends an export: the status bar names the written file and the file is
 // shown, or a failure is said.
-void showExported(NuveloMain& window, const exporting::WriteResult& written, const std::string& path);
+void showExported(NuveloMain& window, const Status& written, const std::string& path);
 
 // Test hook: a set opener receives the files instead of the desktop, so tests
 // launch nothing; it returns whether the file was shown. An empty one

@@ -220,13 +220,12 @@ void NuveloMain::startReferenceLoad() {
     if (context_.loadThread.joinable()) return;
     const std::string path = settings::referenceDbPath();
     context_.loadThread = std::thread([this, path] {
-        const refdata::LoadResult loaded =
-            refdata::loadReferenceData(context_.db, path, [this](const std::string& message) {
-                const QString text = platform::fromGbk(message);
-                // Shown by the window thread; the load goes on without waiting.
-                platform::postQueued(this, [this, text] { showLoadMessage(text); });
-            });
-        if (!loaded.ok) return;
+        const Status loaded = refdata::loadReferenceData(context_.db, path, [this](const std::string& message) {
+            const QString text = platform::fromGbk(message);
+            // Shown by the window thread; the load goes on without waiting.
+            platform::postQueued(this, [this, text] { showLoadMessage(text); });
+        });
+        if (loaded.failed()) return;
         const reader::ReadingCounts counts = reader::readingCounts(context_.db);
         platform::postQueued(this, [this, counts] { showReadingCounts(counts); });
         const std::vector<birthchart::Place> places = birthchart::loadPlaces(context_.db);

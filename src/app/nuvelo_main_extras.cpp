@@ -33,7 +33,7 @@ void exportListRows(NuveloMain& window, const NameListModel& model, const char* 
         for (int column = 0; column < 8; ++column)
             rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = model.cellText(row, column);
     const std::string path = settings::pagePath(fileName);
-    const exporting::WriteResult written =
+    const Status written =
         exporting::exportNameList(rows, path, [](std::size_t) { QCoreApplication::processEvents(); });
     showExported(window, written, path);
 }
@@ -49,11 +49,11 @@ bool openWithDesktop(QWidget* owner, const QUrl& file) {
     return shown;
 }
 
-void showExported(NuveloMain& window, const exporting::WriteResult& written, const std::string& path) {
+void showExported(NuveloMain& window, const Status& written, const std::string& path) {
     const QString file = QString::fromStdString(path);
-    if (!written.ok) {
+    if (written.failed()) {
         window.setStatus(window.statusIconIndex(), QStringLiteral("导出失败：%1").arg(file));
-        platform::showMessage(&window, QStringLiteral("提示"), platform::fromGbk(written.message),
+        platform::showMessage(&window, QStringLiteral("提示"), platform::fromGbk(written.message()),
                               platform::MessageIcon::Warning);
         return;
     }

@@ -93,9 +93,8 @@ void NuveloMain::onPoemSelected() {
         poetRow < 0 ? std::string() : poetList_->listModel()->cellText(poetRow, generation::name_col::kName);
     const reader::PoemRecord poem = reader::findPoemByTitle(context_.db, title);
     const std::string path = settings::pagePath("temp.html");
-    const exporting::WriteResult written =
-        exporting::writeFileReplacing(path, reader::poemPreviewPage(poet, title, poem.text));
-    if (!written.ok) return;  // the preview keeps its earlier page
+    const Status written = exporting::writeFileReplacing(path, reader::poemPreviewPage(poet, title, poem.text));
+    if (written.failed()) return;  // the preview keeps its earlier page
     platform::showPageFile(poemPreview_, QString::fromStdString(path));
 }
 

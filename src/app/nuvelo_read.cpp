@@ -164,7 +164,9 @@ void NuveloRead::showArticle() {
 
 void NuveloRead::showPage(const std::string& title) {
     const std::string path = settings::pagePath("temp.html");
-    reader::writeArticlePage(context_.db, table_, title, path);
+    // As before, a page that cannot be written is not told: the view shows
+    // the file as it is.
+    reader::writeArticlePage(context_.db, table_, title, path).ignoreError();
     loadPageFile(QString::fromStdString(path));
 }
 
@@ -228,10 +230,10 @@ void NuveloRead::exportArticle() {
     }
     const std::string path = settings::pagePath(kArticleFile);
     const QString file = QString::fromStdString(path);
-    const exporting::WriteResult written = reader::writeArticleText(context_.db, shown->table, shown->title, path);
-    if (!written.ok) {
+    const Status written = reader::writeArticleText(context_.db, shown->table, shown->title, path);
+    if (written.failed()) {
         statusBar_->showMessage(QStringLiteral("导出失败：%1").arg(file));
-        platform::showMessage(this, QStringLiteral("提示"), platform::fromGbk(written.message),
+        platform::showMessage(this, QStringLiteral("提示"), platform::fromGbk(written.message()),
                               platform::MessageIcon::Warning);
         return;
     }

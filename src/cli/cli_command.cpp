@@ -55,9 +55,9 @@ int badInput(const std::string& messageGbk, const std::string& quotedUtf8) {
 
 bool openReference(const Args& args, refdata::NameDb& db) {
     std::string path = args.option("--db", settings::referenceDbPath());
-    refdata::LoadResult result = refdata::loadReferenceData(db, path);
-    if (!result.ok) {
-        std::fprintf(stderr, "nuvelo-cli: %s (%s)\n", text::toUtf8(result.message).c_str(), path.c_str());
+    const Status result = refdata::loadReferenceData(db, path);
+    if (result.failed()) {
+        std::fprintf(stderr, "nuvelo-cli: %s (%s)\n", text::toUtf8(result.message()).c_str(), path.c_str());
         return false;
     }
     return true;

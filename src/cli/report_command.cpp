@@ -18,8 +18,8 @@ int runReport(const Args& args) {
 
     report::NameReportOutcome r = report::buildNameReport(db, surname, given, out);
     db.close();
-    if (!r.pageWritten) {
-        std::fprintf(stderr, "nuvelo-cli: %s\n", text::toUtf8(r.message).c_str());
+    if (r.written.failed()) {
+        std::fprintf(stderr, "nuvelo-cli: %s\n", text::toUtf8(r.written.message()).c_str());
         return 1;
     }
     if (args.json)

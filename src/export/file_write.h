@@ -5,15 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "status/status.h"
+
 namespace nuvelo::exporting {
 
-struct WriteResult {
-    bool ok = false;
-    std::string message;  // GBK; empty on success
-};
-
 // Writes `bytes` to `path` (a UTF-8 file-system path), replacing the file.
-// The folder must exist. Failures come back as a message naming the file.
-WriteResult writeFileReplacing(const std::string& path, std::string_view bytes);
+// The folder must exist. A failure says "无法写入文件：" and the file.
+Status writeFileReplacing(const std::string& path, std::string_view bytes);
 
 }  // namespace nuvelo::exporting

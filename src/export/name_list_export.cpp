@@ -35,11 +35,11 @@ std::string nameListText(const std::vector<NameListRow>& rows, const RowWritten&
     return out;
 }
 
-WriteResult exportNameList(const std::vector<NameListRow>& rows, const std::string& path, const RowWritten& onRow) {
+Status exportNameList(const std::vector<NameListRow>& rows, const std::string& path, const RowWritten& onRow) {
     return writeFileReplacing(path, text::toUtf8(nameListText(rows, onRow)));
 }
 
-WriteResult exportClassicNames(const std::string& names, const std::string& path) {
+Status exportClassicNames(const std::string& names, const std::string& path) {
     const std::string crLf = text::replaceAll(text::replaceAll(names, "\r\n", "\n"), "\n", "\r\n");
     return writeFileReplacing(path, text::toUtf8(crLf));
 }

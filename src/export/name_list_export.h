@@ -39,10 +39,10 @@ std::string nameListText(const std::vector<NameListRow>& rows, const RowWritten&
 
 // Writes nameListText(rows) as UTF-8 to `path` (a UTF-8 path), replacing
 // the file.
-WriteResult exportNameList(const std::vector<NameListRow>& rows, const std::string& path, const RowWritten& onRow = {});
+Status exportNameList(const std::vector<NameListRow>& rows, const std::string& path, const RowWritten& onRow = {});
 
 // Writes the classic names (GBK) as UTF-8 as the edit box holds them, every
 // line ended by CR LF (the box ends its lines in LF).
-WriteResult exportClassicNames(const std::string& names, const std::string& path);
+Status exportClassicNames(const std::string& names, const std::string& path);
 
 }  // namespace nuvelo::exporting

@@ -10,11 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "status/status.h"
+
 namespace nuvelo::fileio {
 
 // Writes `bytes` to `path` (a UTF-8 file-system path), replacing the file.
-// The folder must exist. False, with the old file untouched and no
-// temporary file left, when any step failed.
-bool replaceFile(const std::string& path, std::string_view bytes);
+// The folder must exist. When any step failed, the old file is untouched, no
+// temporary file is left and the status says "无法写入文件：" and the file.
+Status replaceFile(const std::string& path, std::string_view bytes);
 
 }  // namespace nuvelo::fileio

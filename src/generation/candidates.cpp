@@ -5,7 +5,6 @@
 namespace nuvelo::generation {
 
 using numerology::CharFacts;
-using numerology::lookupFacts;
 using numerology::RunCharTable;
 
 std::string CandidateSet::text(std::size_t i) const {
@@ -22,7 +21,7 @@ int32_t CandidateSet::addFixed(const RunCharTable& table, const std::string& cha
 
 void addOwnFacts(const std::vector<std::string>& texts, refdata::NameDb& db, RunCharTable& table) {
     for (const std::string& t : texts)
-        if (!t.empty() && table.indexOf(t) < 0) table.add(lookupFacts(db, t));
+        if (!t.empty() && table.indexOf(t) < 0) table.addLookedUp(db, t);
 }
 
 namespace {
@@ -38,7 +37,9 @@ PassResult fillTable(const std::vector<std::string>& pool, refdata::NameDb& db, 
                      CandidateSet& out, worker::WorkerControl* control, OnEntry onEntry) {
     for (const std::string& p : pool) {
         if (stopped(control)) return PassResult::Stopped;
-        int index = table.add(lookupFacts(db, p));
+        // After a failed lookup the rest would fail alike; the run tells it.
+        if (table.status().failed()) break;
+        int index = table.addLookedUp(db, p);
         out.chars.push_back(table.at(index));
         onEntry(index);
     }

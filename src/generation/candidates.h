@@ -38,7 +38,8 @@ void addOwnFacts(const std::vector<std::string>& texts, refdata::NameDb& db, num
 // Outcome of a pass that may be stopped between two pool entries.
 enum class PassResult { Done, Stopped };
 
-// Fills `table` with the facts of every pool entry (lookupFacts, pool order)
+// Fills `table` with the facts of every pool entry (lookupFacts, pool order;
+// a failed lookup ends the pass early and stays in table.status())
 // and generates the high-score / poetry / combination candidates:
 // all pairs p + q of a usable p with every entry q; or X + p / p + Y with a
 // generation character; or single characters for name length 1.

@@ -46,13 +46,23 @@ struct Run {
         return host.waitForMessage(kOneCharNameNotice, kNoticeTitle, MessageIcon::Information) && !stopped();
     }
 
+    // A failed database lookup ends the run with its message, as a refused
+    // pool does: a broken database must not look like a run without names.
+    bool lookupFailed(const Status& status) {
+        if (status.ok()) return false;
+        host.closeWaiting();
+        host.showMessage(status.message(), kNoticeTitle, MessageIcon::Warning);
+        return true;
+    }
+
     ListOutcome list(ListId id, std::size_t capacity, int minimum, bool closes, RunControl pause) {
         LuckTable luck(db);
         const quality::QualityFilters filters =
             id == ListId::HighScore || id == ListId::Super ? in.quality : quality::QualityFilters{};
-        return listCandidates(ListRequest{id, capacity, minimum, closes, pause, filters}, candidates, table, db, luck,
-                              shared,
-                              host, control);
+        ListOutcome outcome = listCandidates(ListRequest{id, capacity, minimum, closes, pause, filters}, candidates,
+                                             table, db, luck, shared, host, control);
+        if (!outcome.stopped && !lookupFailed(table.status())) lookupFailed(luck.status());
+        return outcome;
     }
 
     // Steps 5 to 8 of the mode; false when the run was stopped.
@@ -77,6 +87,7 @@ struct Run {
                 if (!noticeOneChar()) return false;
                 if (generateCandidates(pool, in.nameLength, in, db, table, candidates, control) == PassResult::Stopped)
                     return false;
+                if (lookupFailed(table.status())) return true;
                 bool fixedChar = in.nameLength == 2 && in.generationChar != GenerationChar::None;
                 if (fixedChar && !host.waitForMessage(kGenerationCharNotice, kNoticeTitle, MessageIcon::Warning))
                     return false;
@@ -94,11 +105,13 @@ struct Run {
                     return false;
                 std::vector<std::string> s = text::splitChars(in.surname);
                 addOwnFacts(s, db, table);
+                if (lookupFailed(table.status())) return true;
                 auto kangxi = [&](std::size_t i) { return i < s.size() ? table.findFacts(s[i]).kangxi : 0; };
                 int surnameCount = static_cast<int>(s.size());
                 int tian = numerology::computeGrids(surnameCount, kangxi(0), kangxi(1), 1, 0, 0).tian;
                 LuckTable luck(db);
                 int minimum = superMinimum(luck.luckOfNumber(tian));
+                if (lookupFailed(luck.status())) return true;
                 if (list(ListId::Super, 100000, minimum, true, RunControl::SuperPause).stopped) return false;
                 host.setEnabled(RunControl::SuperGenerate, true);
                 host.setEnabled(RunControl::SuperExport, true);
@@ -116,6 +129,7 @@ struct Run {
                 if (!noticeOneChar()) return false;
                 if (generateCandidates(pool, in.nameLength, in, db, table, candidates, control) == PassResult::Stopped)
                     return false;
+                if (lookupFailed(table.status())) return true;
                 host.closeWaiting();
                 ListId id = in.mode == Mode::Poetry ? ListId::Poetry : ListId::Combination;
                 return !list(id, 0, 0, false, RunControl::HighPause).stopped;
@@ -124,6 +138,7 @@ struct Run {
                 std::vector<std::string> pool = nicknamePoolFor(in);
                 if (nicknameCandidates(pool, in.nicknameStyle, db, table, candidates, control) == PassResult::Stopped)
                     return false;
+                if (lookupFailed(table.status())) return true;
                 host.closeWaiting();
                 return !list(ListId::Nickname, 0, 0, false, RunControl::HighPause).stopped;
             }

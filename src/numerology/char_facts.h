@@ -17,8 +17,9 @@ struct CharFacts {
     bool usable() const { return !element.empty() && simplified != 0; }
 };
 
-// Looks `character` up in NV_CNWord (first row). No row gives facts holding
-// only the character, with zero counts and no element. Thread-safe.
-CharFacts lookupFacts(refdata::NameDb& db, const std::string& character);
+// Looks `character` up in NV_CNWord (first row) into `facts`. No row gives
+// facts holding only the character, with zero counts and no element; so does
+// a failed statement, which the status then reports. Thread-safe.
+Status lookupFacts(refdata::NameDb& db, const std::string& character, CharFacts& facts);
 
 }  // namespace nuvelo::numerology

@@ -31,6 +31,13 @@ int elementIndex(const std::string& element) {
     return -1;
 }
 
+std::string LuckTable::wordOf(refdata::Statement& row, int column) {
+    if (row.failed() && status_.ok()) status_ = row.status();
+    std::string word = db_.columnText(row, column);
+    db_.finalize(row);
+    return word;
+}
+
 LuckTable::NumberEntry& LuckTable::numberEntry(int n) {
     std::vector<NumberEntry>& store = n >= 0 ? numbers_ : negativeNumbers_;
     std::size_t slot = static_cast<std::size_t>(n >= 0 ? n : -static_cast<long long>(n));
@@ -38,8 +45,7 @@ LuckTable::NumberEntry& LuckTable::numberEntry(int n) {
     NumberEntry& e = store[slot];
     if (!e.known) {
         refdata::Statement row = db_.query("select * from NV_八一灵动数 where Id=" + std::to_string(n));
-        e.word = db_.columnText(row, refdata::number_col::kLuck);
-        db_.finalize(row);
+        e.word = wordOf(row, refdata::number_col::kLuck);
         e.grade = gradeOf(e.word);
         e.known = true;
     }
@@ -51,8 +57,7 @@ LuckTable::NumberEntry& LuckTable::talentsEntry(int a, int b, int c) {
     if (!e.known) {
         std::string key = kElementWords[a] + kElementWords[b] + kElementWords[c];
         refdata::Statement row = db_.query("select * from NV_三才配置 where 三才=?", {key});
-        e.word = db_.columnText(row, refdata::talent_col::kLuck);
-        db_.finalize(row);
+        e.word = wordOf(row, refdata::talent_col::kLuck);
         e.grade = gradeOf(e.word);
         e.known = true;
     }
@@ -68,8 +73,7 @@ const std::string& LuckTable::luckOfTalents(const std::string& key) {
     }
     if (!otherTalents_.known || otherKey_ != key) {
         refdata::Statement row = db_.query("select * from NV_三才配置 where 三才=?", {key});
-        otherTalents_.word = db_.columnText(row, refdata::talent_col::kLuck);
-        db_.finalize(row);
+        otherTalents_.word = wordOf(row, refdata::talent_col::kLuck);
         otherTalents_.grade = gradeOf(otherTalents_.word);
         otherTalents_.known = true;
         otherKey_ = key;

@@ -24,7 +24,8 @@ const std::string& elementOfNumber(int digit);
 int elementIndex(const std::string& element);
 
 // Looks luck words up in NV_八一灵动数 and NV_三才配置 and remembers them:
-// both are pure functions of their argument while the data is loaded. One
+// both are pure functions of their argument while the data is loaded. A
+// failed statement gives "" like a missing row and is kept in status(). One
 // table per owner (a run, a report); not shared between threads.
 class LuckTable {
 public:
@@ -39,6 +40,9 @@ public:
     // Grade of the key made of three digits' elements (each 0..9).
     LuckGrade talentsGrade(int tianDigit, int renDigit, int diDigit);
 
+    // Ok, or the first failed lookup: the words read since may be wrong.
+    const Status& status() const { return status_; }
+
 private:
     struct NumberEntry {
         bool known = false;
@@ -47,6 +51,8 @@ private:
     };
     NumberEntry& numberEntry(int n);
     NumberEntry& talentsEntry(int a, int b, int c);  // element indices 0..4
+    // The luck word in `column` of the statement's row; notes a failure.
+    std::string wordOf(refdata::Statement& row, int column);
 
     refdata::NameDb& db_;
     std::vector<NumberEntry> numbers_;          // indexed by n >= 0
@@ -54,6 +60,7 @@ private:
     std::array<NumberEntry, 125> talents_{};
     NumberEntry otherTalents_;                  // keys outside the 125
     std::string otherKey_;
+    Status status_;
 };
 
 }  // namespace nuvelo::numerology

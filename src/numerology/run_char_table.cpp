@@ -5,6 +5,7 @@ namespace nuvelo::numerology {
 void RunCharTable::clear() {
     entries_.clear();
     first_.clear();
+    status_ = Status();
 }
 
 int RunCharTable::add(CharFacts facts) {
@@ -12,6 +13,13 @@ int RunCharTable::add(CharFacts facts) {
     first_.emplace(facts.character, index);  // keeps the earlier entry on a repeat
     entries_.push_back(std::move(facts));
     return index;
+}
+
+int RunCharTable::addLookedUp(refdata::NameDb& db, const std::string& character) {
+    CharFacts facts;
+    Status looked = lookupFacts(db, character, facts);
+    if (looked.failed() && status_.ok()) status_ = std::move(looked);
+    return add(std::move(facts));
 }
 
 int RunCharTable::indexOf(const std::string& character) const {

@@ -49,10 +49,10 @@ std::optional<std::string> articlePage(refdata::NameDb& db, const std::string& t
                                     {{"{文章标题}", report::escapeHtml(title)}, {"{文章内容}", *body}});
 }
 
-exporting::WriteResult writeArticlePage(refdata::NameDb& db, const std::string& table, const std::string& title,
-                                        const std::string& path) {
+Status writeArticlePage(refdata::NameDb& db, const std::string& table, const std::string& title,
+                        const std::string& path) {
     std::optional<std::string> page = articlePage(db, table, title);
-    if (!page) return {false, "没有这个文章分类表：" + table};
+    if (!page) return Status::failure("没有这个文章分类表：" + table);
     return exporting::writeFileReplacing(path, *page);
 }
 

@@ -40,7 +40,7 @@ std::optional<std::string> articleBody(refdata::NameDb& db, const std::string& t
 std::optional<std::string> articlePage(refdata::NameDb& db, const std::string& table, const std::string& title);
 
 // Writes articlePage(...) to `path` (UTF-8), replacing the file.
-exporting::WriteResult writeArticlePage(refdata::NameDb& db, const std::string& table, const std::string& title,
-                                        const std::string& path);
+Status writeArticlePage(refdata::NameDb& db, const std::string& table, const std::string& title,
+                        const std::string& path);
 
 }  // namespace nuvelo::reader

@@ -157,12 +157,12 @@ std::optional<std::string> articleText(refdata::NameDb& db, const std::string& t
     return out;
 }
 
-exporting::WriteResult writeArticleText(refdata::NameDb& db, const std::string& table, const std::string& title,
-                                        const std::string& path) {
+Status writeArticleText(refdata::NameDb& db, const std::string& table, const std::string& title,
+                        const std::string& path) {
     std::optional<std::string> gbk = articleText(db, table, title);
-    if (!gbk) return {false, "没有这个文章分类表：" + table};
+    if (!gbk) return Status::failure("没有这个文章分类表：" + table);
     const std::string utf8 = text::toUtf8(*gbk);
-    if (utf8.empty()) return {false, "文章含有无法转换的字符：" + title};
+    if (utf8.empty()) return Status::failure("文章含有无法转换的字符：" + title);
     return exporting::writeFileReplacing(path, utf8);
 }
 

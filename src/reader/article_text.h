@@ -27,7 +27,7 @@ std::vector<std::string> htmlTextLines(std::string_view html);
 std::optional<std::string> articleText(refdata::NameDb& db, const std::string& table, const std::string& title);
 
 // Writes articleText(...) to `path` in UTF-8, replacing the file.
-exporting::WriteResult writeArticleText(refdata::NameDb& db, const std::string& table, const std::string& title,
-                                        const std::string& path);
+Status writeArticleText(refdata::NameDb& db, const std::string& table, const std::string& title,
+                        const std::string& path);
 
 }  // namespace nuvelo::reader

@@ -47,13 +47,48 @@ std::string createTableStatement(const std::string& table, const std::vector<Fie
     return sql;
 }
 
+namespace {
+
+const char* const kNotOpen = "数据库没有打开";
+const char* const kNotGbk = "语句不是有效的 GBK 文本";
+const char* const kNoStatement = "语句是空的";
+
+// The connection's message of its last failure. Called with the connection's
+// mutex held, so no other thread's call replaces the message meanwhile.
+Status engineFailure(sqlite3* handle) {
+    return Status::failure(toGbk(sqlite3_errmsg(handle)));
+}
+
+// Holds the connection's own mutex (recursive in serialized mode) for a call
+// and the read of its error message.
+class ConnectionLock {
+public:
+    explicit ConnectionLock(sqlite3* handle) : mutex_(sqlite3_db_mutex(handle)) { sqlite3_mutex_enter(mutex_); }
+    ~ConnectionLock() { sqlite3_mutex_leave(mutex_); }
+    ConnectionLock(const ConnectionLock&) = delete;
+    ConnectionLock& operator=(const ConnectionLock&) = delete;
+
+private:
+    sqlite3_mutex* mutex_;
+};
+
+}  // namespace
+
+Statement Statement::failure(std::string error) {
+    Statement s;
+    s.status_ = Status::failure(std::move(error));
+    return s;
+}
+
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
         if (stmt_) sqlite3_finalize(stmt_);
         stmt_ = other.stmt_;
         hasRow_ = other.hasRow_;
+        status_ = std::move(other.status_);
         other.stmt_ = nullptr;
         other.hasRow_ = false;
+        other.status_ = Status();
     }
     return *this;
 }
@@ -95,39 +130,37 @@ bool NameDb::close() {
     return sqlite3_close(handle) == SQLITE_OK;
 }
 
-bool NameDb::exec(const std::string& sql, std::string* error) {
-    if (error) error->clear();
+Status NameDb::exec(const std::string& sql) {
     std::string utf8 = toUtf8(sql);
-    if (utf8.empty() && !sql.empty()) return false;
-    return execUtf8(utf8, error);
+    if (utf8.empty() && !sql.empty()) return Status::failure(kNotGbk);
+    return execUtf8(utf8);
 }
 
-bool NameDb::execUtf8(const std::string& utf8, std::string* error) {
-    if (error) error->clear();
+Status NameDb::execUtf8(const std::string& utf8) {
     sqlite3* handle = db_.load();
-    if (!handle) return false;
+    if (!handle) return Status::failure(kNotOpen);
     char* message = nullptr;
     int rc = sqlite3_exec(handle, utf8.c_str(), nullptr, nullptr, &message);
-    if (message) {
-        if (error) *error = toGbk(message);
-        sqlite3_free(message);
-    }
-    return rc == SQLITE_OK;
+    std::string error = message ? toGbk(message) : std::string();
+    sqlite3_free(message);
+    if (rc == SQLITE_OK) return Status();
+    return Status::failure(error.empty() ? std::string(sqlite3_errstr(rc)) : error);
 }
 
 Statement NameDb::query(const std::string& sql) { return query(sql, {}); }
 
 Statement NameDb::query(const std::string& sql, const std::vector<std::string>& values) {
     sqlite3* handle = db_.load();
-    if (!handle) return {};
+    if (!handle) return Statement::failure(kNotOpen);
     std::string utf8 = toUtf8(sql);
-    if (utf8.empty()) return {};
+    if (utf8.empty() && !sql.empty()) return Statement::failure(kNotGbk);
+    ConnectionLock lock(handle);
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(handle, utf8.c_str(), static_cast<int>(utf8.size()), &stmt, nullptr) != SQLITE_OK ||
-        !stmt) {
-        if (stmt) sqlite3_finalize(stmt);
-        return {};
+    if (sqlite3_prepare_v2(handle, utf8.c_str(), static_cast<int>(utf8.size()), &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return Statement::failure(engineFailure(handle).message());
     }
+    if (!stmt) return Statement::failure(kNoStatement);  // only blanks or comments
     for (std::size_t i = 0; i < values.size(); ++i) {
         // A value that is not valid GBK is bound as a text that matches nothing
         // rather than as an empty text that could match empty keys.
@@ -135,13 +168,19 @@ Statement NameDb::query(const std::string& sql, const std::vector<std::string>& 
         if (v.empty() && !values[i].empty()) v = std::string("\x01", 1);
         sqlite3_bind_text(stmt, static_cast<int>(i + 1), v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
     }
-    bool hasRow = sqlite3_step(stmt) == SQLITE_ROW;
-    return Statement(stmt, hasRow);
+    const int rc = sqlite3_step(stmt);
+    Statement result(stmt, rc == SQLITE_ROW);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) result.status_ = engineFailure(handle);
+    return result;
 }
 
 bool NameDb::nextRow(Statement& stmt) {
     if (!stmt.stmt_ || !stmt.hasRow_) return false;
-    stmt.hasRow_ = sqlite3_step(stmt.stmt_) == SQLITE_ROW;
+    sqlite3* handle = sqlite3_db_handle(stmt.stmt_);
+    ConnectionLock lock(handle);
+    const int rc = sqlite3_step(stmt.stmt_);
+    stmt.hasRow_ = rc == SQLITE_ROW;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) stmt.status_ = engineFailure(handle);
     return stmt.hasRow_;
 }
 
@@ -167,23 +206,29 @@ bool NameDb::finalize(Statement& stmt) {
     return rc == SQLITE_OK;
 }
 
-bool NameDb::createTable(const std::string& table, const std::vector<FieldDef>& fields, std::string* error) {
-    return exec(createTableStatement(table, fields), error);
+Status NameDb::createTable(const std::string& table, const std::vector<FieldDef>& fields) {
+    return exec(createTableStatement(table, fields));
 }
 
-bool NameDb::begin() { return exec("BEGIN"); }
-bool NameDb::commit() { return exec("COMMIT"); }
-bool NameDb::rollback() { return exec("ROLLBACK"); }
+bool NameDb::begin() {
+    return exec("BEGIN").ok();
+}
+bool NameDb::commit() {
+    return exec("COMMIT").ok();
+}
+bool NameDb::rollback() {
+    return exec("ROLLBACK").ok();
+}
 
-bool NameDb::attach(const std::string& path, const std::string& alias, std::string* error) {
+Status NameDb::attach(const std::string& path, const std::string& alias) {
     // The path is a file-system path (UTF-8), not GBK text; quotes in it are
     // doubled so that no folder name can bend the statement.
     std::string quoted = text::replaceAll(path, "'", "''");
-    return execUtf8("Attach Database '" + quoted + "' as " + alias, error);
+    return execUtf8("Attach Database '" + quoted + "' as " + alias);
 }
 
-bool NameDb::detach(const std::string& alias, std::string* error) {
-    return exec("Detach Database " + alias, error);
+Status NameDb::detach(const std::string& alias) {
+    return exec("Detach Database " + alias);
 }
 
 }  // namespace nuvelo::refdata

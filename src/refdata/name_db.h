@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "status/status.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -36,11 +38,16 @@ std::string typeWordOf(int32_t typeCode);
 std::string createTableStatement(const std::string& table, const std::vector<FieldDef>& fields);
 
 // A prepared statement positioned on its first result row. Null statements
-// are valid: every read gives empty values.
+// are valid: every read gives empty values. A statement that failed (it could
+// not be prepared, the database was closed, a step broke off) is null or has
+// no row like an empty result, but says so: failed() and error() tell it
+// from a result without rows.
 class Statement {
 public:
     Statement() = default;
     explicit Statement(sqlite3_stmt* stmt, bool hasRow) : stmt_(stmt), hasRow_(hasRow) {}
+    // A statement that failed with `error` (GBK).
+    static Statement failure(std::string error);
     Statement(Statement&& other) noexcept { *this = std::move(other); }
     Statement& operator=(Statement&& other) noexcept;
     Statement(const Statement&) = delete;
@@ -49,11 +56,16 @@ public:
 
     bool isNull() const { return stmt_ == nullptr; }
     bool hasRow() const { return hasRow_; }
+    bool failed() const { return status_.failed(); }
+    // GBK; empty unless failed.
+    const std::string& error() const { return status_.message(); }
+    const Status& status() const { return status_; }
 
 private:
     friend class NameDb;
     sqlite3_stmt* stmt_ = nullptr;
     bool hasRow_ = false;
+    Status status_;
 };
 
 class NameDb {
@@ -71,28 +83,31 @@ public:
     bool close();
     bool isOpen() const { return db_.load() != nullptr; }
 
-    bool exec(const std::string& sql, std::string* error = nullptr);
-    // Prepares the first statement of `sql` and steps it once. Null on failure.
+    // Runs every statement of `sql`; a failure carries the engine's message.
+    Status exec(const std::string& sql);
+    // Prepares the first statement of `sql` and steps it once. A failed
+    // statement (null, failed()) when it cannot be prepared or stepped.
     Statement query(const std::string& sql);
     // Same, with `?` placeholders bound to the GBK values in order.
     Statement query(const std::string& sql, const std::vector<std::string>& values);
+    // Steps to the next row; false at the end and when the step failed (the
+    // statement then reports failed()).
     bool nextRow(Statement& stmt);
     std::string columnText(const Statement& stmt, int column);
     int32_t columnInt(const Statement& stmt, int column);
     // Releases the statement; false for a null statement.
     bool finalize(Statement& stmt);
 
-    bool createTable(const std::string& table, const std::vector<FieldDef>& fields,
-                     std::string* error = nullptr);
+    Status createTable(const std::string& table, const std::vector<FieldDef>& fields);
     bool begin();
     bool commit();
     bool rollback();
     // `path` is a file-system path (UTF-8); the alias is plain ASCII.
-    bool attach(const std::string& path, const std::string& alias, std::string* error = nullptr);
-    bool detach(const std::string& alias, std::string* error = nullptr);
+    Status attach(const std::string& path, const std::string& alias);
+    Status detach(const std::string& alias);
 
 private:
-    bool execUtf8(const std::string& utf8, std::string* error);
+    Status execUtf8(const std::string& utf8);
     std::atomic<sqlite3*> db_{nullptr};
 };
 

@@ -9,45 +9,47 @@ const char* const kAttachFailed = "将磁盘数据库附加到内存数据库失
 
 namespace {
 
-LoadResult fail(const std::string& message, const LoadMessageSink& sink) {
+Status fail(const std::string& message, const LoadMessageSink& sink) {
     if (sink) sink(message);
-    return LoadResult{false, message};
+    return Status::failure(message);
 }
 
 }  // namespace
 
-LoadResult loadReferenceData(NameDb& db, const std::string& dbPath, const LoadMessageSink& sink) {
+Status loadReferenceData(NameDb& db, const std::string& dbPath, const LoadMessageSink& sink) {
     if (!db.openMemory()) return fail(kOpenMemoryFailed, sink);
 
-    std::string error;
+    Status step;
     for (const TableSchema& table : referenceTables()) {
-        if (!db.createTable(table.name, table.fields, &error)) {
+        if ((step = db.createTable(table.name, table.fields)).failed()) {
             db.close();
-            return fail(error, sink);
+            return fail(step.message(), sink);
         }
     }
-    if (!db.attach(dbPath, "new_db", &error)) {
+    if (db.attach(dbPath, "new_db").failed()) {
         db.close();
         return fail(kAttachFailed, sink);
     }
     db.begin();
     for (const TableSchema& table : referenceTables()) {
-        if (!db.exec("insert into " + table.name + " select * from new_db." + table.name, &error)) {
+        if ((step = db.exec("insert into " + table.name + " select * from new_db." + table.name)).failed()) {
             db.rollback();
             db.close();
-            return fail(error, sink);
+            return fail(step.message(), sink);
         }
     }
     db.commit();
-    db.detach("new_db");
-    db.exec("CREATE INDEX NewIndex1 on NV_CNWord(汉字 ASC)");
-    db.exec("CREATE INDEX NewIndex2 on NV_八一灵动数(Id ASC)");
-    db.exec("CREATE INDEX NewIndex3 on NV_三才配置(三才 ASC)");
+    // Past the copy the data is complete: a file left attached costs only its
+    // handle, a missing index only speed.
+    db.detach("new_db").ignoreError();
+    db.exec("CREATE INDEX NewIndex1 on NV_CNWord(汉字 ASC)").ignoreError();
+    db.exec("CREATE INDEX NewIndex2 on NV_八一灵动数(Id ASC)").ignoreError();
+    db.exec("CREATE INDEX NewIndex3 on NV_三才配置(三才 ASC)").ignoreError();
     // Lookups by character in the tables of our own.
-    db.exec("CREATE INDEX IndexStandardChar on NV_规范汉字(汉字 ASC)");
-    db.exec("CREATE INDEX IndexSourceChar on NV_出处索引(字 ASC)");
-    db.exec("CREATE INDEX IndexUnfitChar on NV_不宜字(字 ASC)");
-    return LoadResult{true, {}};
+    db.exec("CREATE INDEX IndexStandardChar on NV_规范汉字(汉字 ASC)").ignoreError();
+    db.exec("CREATE INDEX IndexSourceChar on NV_出处索引(字 ASC)").ignoreError();
+    db.exec("CREATE INDEX IndexUnfitChar on NV_不宜字(字 ASC)").ignoreError();
+    return Status();
 }
 
 }  // namespace nuvelo::refdata

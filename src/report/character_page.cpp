@@ -22,7 +22,7 @@ std::string composeCharacterPage(refdata::NameDb& db, const std::string& charact
     return fillPlaceholders(characterPageTemplate(), values);
 }
 
-PageWrite writeCharacterPage(refdata::NameDb& db, const std::string& character, const std::string& targetPath) {
+Status writeCharacterPage(refdata::NameDb& db, const std::string& character, const std::string& targetPath) {
     return writePageFile(targetPath, composeCharacterPage(db, character));
 }
 

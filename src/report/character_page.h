@@ -15,6 +15,6 @@ namespace nuvelo::report {
 std::string composeCharacterPage(refdata::NameDb& db, const std::string& character);
 
 // Composes the page and writes it to `targetPath` (UTF-8 file-system path).
-PageWrite writeCharacterPage(refdata::NameDb& db, const std::string& character, const std::string& targetPath);
+Status writeCharacterPage(refdata::NameDb& db, const std::string& character, const std::string& targetPath);
 
 }  // namespace nuvelo::report

@@ -99,14 +99,12 @@ NameReportOutcome buildNameReport(refdata::NameDb& db, const std::string& surnam
                                   const std::string& pagePath) {
     NameReportOutcome out;
     if (text::isBlank(surname) || text::isBlank(given)) {
-        out.message = "姓氏和名字都不能为空。";
+        out.written = Status::failure("姓氏和名字都不能为空。");
         return out;
     }
     NameReport report = collectNameReport(db, surname, given);
     out.result = report.numbers;
-    PageWrite write = writePageFile(pagePath, composeNameReport(report));
-    out.pageWritten = write.ok;
-    out.message = write.message;
+    out.written = writePageFile(pagePath, composeNameReport(report));
     return out;
 }
 

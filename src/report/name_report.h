@@ -41,8 +41,7 @@ std::string composeNameReport(const NameReport& report);
 // returned so callers and tests can see it.
 struct NameReportOutcome {
     NameReportResult result;
-    bool pageWritten = false;
-    std::string message;  // GBK, empty when the page was written
+    Status written;  // failed when the page was not written, with the reason
 };
 
 // Builds the report of surname + given and writes it to `pagePath` (UTF-8

@@ -5,11 +5,9 @@
 
 namespace nuvelo::report {
 
-PageWrite writePageFile(const std::string& path, const std::string& bytes) {
-    PageWrite result;
-    result.ok = fileio::replaceFile(path, bytes);
-    if (!result.ok) result.message = "无法写入页面文件：" + text::toGbk(path);
-    return result;
+Status writePageFile(const std::string& path, const std::string& bytes) {
+    if (fileio::replaceFile(path, bytes).ok()) return Status();
+    return Status::failure("无法写入页面文件：" + text::toGbk(path));
 }
 
 }  // namespace nuvelo::report

@@ -14,8 +14,7 @@ namespace nuvelo::report {
 struct NamePages {
     NameReportOutcome report;             // numbers and the report page write
     std::vector<std::string> characters;  // surname + given split into characters, one tab each
-    bool allWritten = false;              // every page reached the disk
-    std::string message;                  // GBK, the first failed write
+    Status written;                       // failed with the first failed write
 };
 
 // Writes the pages in this order: report, character pages, surname page. A

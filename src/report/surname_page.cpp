@@ -18,7 +18,7 @@ std::string composeSurnamePage(refdata::NameDb& db, const std::string& surname) 
     return fillPlaceholders(surnamePageTemplate(), values);
 }
 
-PageWrite writeSurnamePage(refdata::NameDb& db, const std::string& surname, const std::string& targetPath) {
+Status writeSurnamePage(refdata::NameDb& db, const std::string& surname, const std::string& targetPath) {
     return writePageFile(targetPath, composeSurnamePage(db, surname));
 }
 

@@ -15,6 +15,6 @@ std::string composeSurnamePage(refdata::NameDb& db, const std::string& surname);
 
 // Composes the page and writes it to `targetPath` (UTF-8 file-system path,
 // normally pagePath("temp5.html")).
-PageWrite writeSurnamePage(refdata::NameDb& db, const std::string& surname, const std::string& targetPath);
+Status writeSurnamePage(refdata::NameDb& db, const std::string& surname, const std::string& targetPath);
 
 }  // namespace nuvelo::report

@@ -54,7 +54,7 @@ void IniFile::setValue(const std::string& section, const std::string& key, const
     sections_.push_back({section, {{key, value}}});
 }
 
-bool IniFile::save(const std::string& path) const {
+Status IniFile::save(const std::string& path) const {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path target(path);

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "status/status.h"
+
 namespace nuvelo::settings {
 
 class IniFile {
@@ -22,8 +24,9 @@ public:
     void setValue(const std::string& section, const std::string& key, const std::string& value);
 
     // Writes the whole store to `path` atomically, creating its folder.
-    // False (with the file left as it was) when it cannot be written.
-    bool save(const std::string& path) const;
+    // Failed, naming the file, (with the file left as it was) when it cannot
+    // be written.
+    Status save(const std::string& path) const;
 
 private:
     // Sections and keys keep their first-seen order.

@@ -96,7 +96,7 @@ SavedInputs loadSavedInputs(const std::string& path) {
     return s;
 }
 
-bool saveSavedInputs(const std::string& path, const SavedInputs& s) {
+Status saveSavedInputs(const std::string& path, const SavedInputs& s) {
     // Keys of other sections (and unknown keys) of an existing file are kept.
     IniFile ini = IniFile::load(path);
     ini.setValue(kSection, "姓氏", s.surname);

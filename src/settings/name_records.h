@@ -13,6 +13,7 @@
 
 #include "settings/birth_moment.h"
 #include "settings/window_placement.h"
+#include "status/status.h"
 
 namespace nuvelo::settings {
 
@@ -66,8 +67,8 @@ struct SavedInputs {
 // unticked), the birth moment and the window placement.
 SavedInputs loadSavedInputs(const std::string& path);
 // Writes the keys of section 设置 in order, then the birth moment and the
-// placement when there are ones; false when the file cannot be written (the
+// placement when there are ones; failed when the file cannot be written (the
 // earlier file then stays as it was).
-bool saveSavedInputs(const std::string& path, const SavedInputs& inputs);
+Status saveSavedInputs(const std::string& path, const SavedInputs& inputs);
 
 }  // namespace nuvelo::settings

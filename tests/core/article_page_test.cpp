@@ -94,16 +94,16 @@ TEST_F(ArticlePage, PageFillsTheTitleTwiceAndTheBodyUnescaped) {
 
 TEST_F(ArticlePage, WritesThePageInGbkReplacingTheFile) {
     std::string path = fixture.dir() + "/data/temp.html";
-    ASSERT_TRUE(reader::writeArticlePage(db, "算命风水", "金牛座", path).ok);
-    ASSERT_TRUE(reader::writeArticlePage(db, "算命风水", "A型血", path).ok);
+    ASSERT_TRUE(reader::writeArticlePage(db, "算命风水", "金牛座", path).ok());
+    ASSERT_TRUE(reader::writeArticlePage(db, "算命风水", "A型血", path).ok());
     std::ifstream in(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(bytes, pageFor("A型血", "A型血正文"));
 
-    exporting::WriteResult refused = reader::writeArticlePage(db, "NV_CNWord", "金牛座", path);
-    EXPECT_FALSE(refused.ok);
-    EXPECT_FALSE(refused.message.empty());
-    EXPECT_FALSE(reader::writeArticlePage(db, "算命风水", "金牛座", fixture.dir() + "/nowhere/temp.html").ok);
+    Status refused = reader::writeArticlePage(db, "NV_CNWord", "金牛座", path);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_FALSE(refused.message().empty());
+    EXPECT_FALSE(reader::writeArticlePage(db, "算命风水", "金牛座", fixture.dir() + "/nowhere/temp.html").ok());
 }
 
 TEST(DictionaryCaption, KeepsTheTypedTextAndItsBlanks) {

@@ -59,12 +59,12 @@ TEST_F(ArticleTextFile, TitleThenBodyLinesInCrLf) {
 
 TEST_F(ArticleTextFile, WritesUtf8ReplacingTheFile) {
     const std::string path = fixture.dir() + "/data/Article.txt";
-    ASSERT_TRUE(reader::writeArticleText(db, "算命风水", "空白", path).ok);
-    ASSERT_TRUE(reader::writeArticleText(db, "算命风水", "白羊座", path).ok);
+    ASSERT_TRUE(reader::writeArticleText(db, "算命风水", "空白", path).ok());
+    ASSERT_TRUE(reader::writeArticleText(db, "算命风水", "白羊座", path).ok());
     EXPECT_EQ(fixtures::readFile(path), text::toUtf8("白羊座\r\n\r\n白羊座的性格\r\n热情\r\n"));
 
-    const exporting::WriteResult refused = reader::writeArticleText(db, "NV_CNWord", "白羊座", path);
-    EXPECT_FALSE(refused.ok);
-    EXPECT_FALSE(refused.message.empty());
-    EXPECT_FALSE(reader::writeArticleText(db, "算命风水", "白羊座", fixture.dir() + "/nowhere/Article.txt").ok);
+    const Status refused = reader::writeArticleText(db, "NV_CNWord", "白羊座", path);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_FALSE(refused.message().empty());
+    EXPECT_FALSE(reader::writeArticleText(db, "算命风水", "白羊座", fixture.dir() + "/nowhere/Article.txt").ok());
 }

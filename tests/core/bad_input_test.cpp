@@ -87,12 +87,12 @@ TEST_F(BadInput, NameReportWritesAnEscapedPageOrSaysWhyNot) {
             report::NameReportOutcome out = asSurname ? report::buildNameReport(*db_, t.text, "三", page)
                                                       : report::buildNameReport(*db_, "张", t.text, page);
             if (t.blank) {
-                EXPECT_FALSE(out.pageWritten);
-                EXPECT_FALSE(out.message.empty());
+                EXPECT_FALSE(out.written.ok());
+                EXPECT_FALSE(out.written.message().empty());
                 EXPECT_FALSE(fs::exists(page));
                 continue;
             }
-            ASSERT_TRUE(out.pageWritten) << out.message;
+            ASSERT_TRUE(out.written.ok()) << out.written.message();
             EXPECT_EQ(readFile(page).find("<script>"), std::string::npos);
         }
     }
@@ -184,13 +184,13 @@ TEST_F(BadInput, SettingsSurviveJunkAndAnUnwritableFolder) {
     const fs::path good = dir_ / "Config.ini";
     settings::SavedInputs inputs;
     inputs.surname = "张";
-    ASSERT_TRUE(settings::saveSavedInputs(good.string(), inputs));
+    ASSERT_TRUE(settings::saveSavedInputs(good.string(), inputs).ok());
     const std::string before = readFile(good);
     std::ofstream(dir_ / "blocker") << "a file where the folder should be";
-    EXPECT_FALSE(settings::saveSavedInputs((dir_ / "blocker" / "Config.ini").string(), inputs));
+    EXPECT_FALSE(settings::saveSavedInputs((dir_ / "blocker" / "Config.ini").string(), inputs).ok());
     inputs.surname = "李";
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    bool saved = settings::saveSavedInputs(good.string(), inputs);
+    bool saved = settings::saveSavedInputs(good.string(), inputs).ok();
     fs::permissions(dir_, fs::perms::owner_all);
     if (!saved) {
         EXPECT_EQ(readFile(good), before);  // root may write anyway
@@ -213,10 +213,10 @@ TEST_F(BadInput, DamagedDatabasesGiveOneMessage) {
         SCOPED_TRACE(path.filename().string());
         std::vector<std::string> shown;
         refdata::NameDb db;
-        refdata::LoadResult r =
-            refdata::loadReferenceData(db, path.string(), [&](const std::string& m) { shown.push_back(m); });
-        EXPECT_FALSE(r.ok);
-        EXPECT_EQ(shown.size(), 1u);
+        Status r = refdata::loadReferenceData(db, path.string(), [&](const std::string& m) { shown.push_back(m); });
+        EXPECT_FALSE(r.ok());
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(r.message(), shown[0]);
         EXPECT_FALSE(db.isOpen());
     }
 }

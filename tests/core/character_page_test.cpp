@@ -100,7 +100,7 @@ TEST(NamePages, ReportCharactersAndSurnameGoToTheirFiles) {
     setenv("NUVELO_HOME", p.fixture.dir().c_str(), 1);
     report::NamePages pages = report::writeNamePages(p.db, "欧阳", "明");
     std::string data = p.fixture.dir() + "/data/";
-    EXPECT_TRUE(pages.allWritten) << text::toUtf8(pages.message);
+    EXPECT_TRUE(pages.written.ok()) << text::toUtf8(pages.written.message());
     EXPECT_EQ(pages.characters, (std::vector<std::string>{"欧", "阳", "明"}));
     EXPECT_EQ(pages.report.result.grids.wai, 16);
     EXPECT_TRUE(text::contains(readFile(data + "temp.html"), "<title>名字评分</title>"));

@@ -113,8 +113,8 @@ TEST(ClassicRun, PrintsFourteenNamesPerLine) {
 TEST(SuperRun, ListsOnlyTheBestScoreTheSurnameAllows) {
     PoolFixture f;
     // 王 has 4 strokes here: 天格 5 is 凶, every other number and key 吉
-    f.db.exec("update NV_CNWord set 繁体笔画数=4 where 汉字='王'");
-    f.db.exec("update NV_八一灵动数 set 吉凶='凶' where Id in (5, 3)");
+    ASSERT_TRUE(f.db.exec("update NV_CNWord set 繁体笔画数=4 where 汉字='王'").ok());
+    ASSERT_TRUE(f.db.exec("update NV_八一灵动数 set 吉凶='凶' where Id in (5, 3)").ok());
     CollectingHost host;
     std::vector<NameRow> rows = run(f, inputs(Mode::Super, "王"), host, ListId::Super);
     ASSERT_FALSE(rows.empty());

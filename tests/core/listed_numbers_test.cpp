@@ -61,7 +61,7 @@ TEST_F(ListedNumbers, EveryRowHasTheNumbersOfItsName) {
         for (const generation::NameRow& row : rows) {
             const std::string given = row.cells[1].substr(in.surname.size());
             for (const std::string& ch : text::splitChars(row.cells[1]))
-                if (facts.indexOf(ch) < 0) facts.add(numerology::lookupFacts(*db_, ch));
+                if (facts.indexOf(ch) < 0) facts.addLookedUp(*db_, ch);
             const numerology::NameCandidate n = numerology::evaluateName(in.surname, given, facts, luck);
             ASSERT_EQ(row.cells[5], numerology::gridsText(n.grids)) << row.cells[1];
             ASSERT_EQ(row.cells[4], n.elements) << row.cells[1];

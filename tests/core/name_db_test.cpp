@@ -26,12 +26,14 @@ TEST(CreateTable, ComposesTheStatement) {
     for (int code = 0; code <= 13; ++code) EXPECT_EQ(typeWordOf(code), words[code]) << code;
 }
 
-TEST(NameDb, ClosedDatabaseGivesEmptyResults) {
+TEST(NameDb, ClosedDatabaseGivesFailedResults) {
     NameDb db;
-    EXPECT_FALSE(db.exec("select 1"));
-    EXPECT_FALSE(db.createTable("T", {{"a", 3, 0, 0, ""}}));
+    EXPECT_TRUE(db.exec("select 1").failed());
+    EXPECT_TRUE(db.createTable("T", {{"a", 3, 0, 0, ""}}).failed());
     Statement s = db.query("select 1");
     EXPECT_TRUE(s.isNull());
+    EXPECT_TRUE(s.failed());
+    EXPECT_FALSE(s.error().empty());
     EXPECT_EQ(db.columnText(s, 0), "");
     EXPECT_EQ(db.columnInt(s, 0), 0);
     EXPECT_FALSE(db.nextRow(s));
@@ -42,9 +44,9 @@ TEST(NameDb, ClosedDatabaseGivesEmptyResults) {
 TEST(NameDb, ReadsRowsAndEdgeValues) {
     NameDb db;
     ASSERT_TRUE(db.openMemory());
-    std::string error;
-    ASSERT_TRUE(db.createTable("T", {{"k", 10, 2, 0, ""}, {"n", 3, 10, 0, ""}}, &error)) << error;
-    ASSERT_TRUE(db.exec("insert into T values ('张', 12), ('李', NULL)"));
+    const Status made = db.createTable("T", {{"k", 10, 2, 0, ""}, {"n", 3, 10, 0, ""}});
+    ASSERT_TRUE(made.ok()) << made.message();
+    ASSERT_TRUE(db.exec("insert into T values ('张', 12), ('李', NULL)").ok());
 
     Statement hit = db.query("select * from T where k=?", {"张"});
     EXPECT_EQ(db.columnText(hit, 0), "张");
@@ -55,6 +57,7 @@ TEST(NameDb, ReadsRowsAndEdgeValues) {
 
     Statement miss = db.query("select * from T where k=?", {"王"});
     EXPECT_FALSE(miss.isNull());
+    EXPECT_FALSE(miss.failed());
     EXPECT_EQ(db.columnText(miss, 0), "");
     EXPECT_EQ(db.columnInt(miss, 1), 0);
     EXPECT_FALSE(db.nextRow(miss));
@@ -70,22 +73,62 @@ TEST(NameDb, ReadsRowsAndEdgeValues) {
     EXPECT_EQ(keys, (std::vector<std::string>{"张", "李"}));
     db.finalize(list);
 
-    Statement bad = db.query("select * from NoSuchTable");
-    EXPECT_TRUE(bad.isNull());
-    EXPECT_FALSE(db.nextRow(bad));
-    EXPECT_FALSE(db.finalize(bad));
-
-    std::string err;
-    EXPECT_FALSE(db.exec("insert into NoSuchTable values (1)", &err));
-    EXPECT_NE(err.find("NoSuchTable"), std::string::npos);
+    const Status failed = db.exec("insert into NoSuchTable values (1)");
+    EXPECT_TRUE(failed.failed());
+    EXPECT_NE(failed.message().find("NoSuchTable"), std::string::npos);
     EXPECT_TRUE(db.close());
     EXPECT_FALSE(db.close());
+}
+
+// A statement that failed reads like an empty result (null values, no row);
+// failed() and error() tell the two apart.
+TEST(NameDb, FailedStatementIsToldFromAnEmptyResult) {
+    NameDb db;
+    ASSERT_TRUE(db.openMemory());
+    ASSERT_TRUE(db.exec("create table T (k Text, n Integer); insert into T values ('a', 1)").ok());
+    struct Case {
+        const char* what;
+        const char* sql;
+        bool fails;
+        const char* named;  // a word the error names, when it fails
+    } cases[] = {
+        {"no row", "select n from T where k='z'", false, ""},
+        {"unknown table", "select * from NoSuchTable", true, "NoSuchTable"},
+        {"unknown column", "select nothing from T", true, "nothing"},
+        {"bad syntax", "selec n from T", true, "selec"},
+        {"failed step", "select abs(-9223372036854775807 - 1)", true, "overflow"},
+    };
+    for (const Case& c : cases) {
+        Statement s = db.query(c.sql);
+        EXPECT_FALSE(s.hasRow()) << c.what;
+        EXPECT_EQ(db.columnText(s, 0), "") << c.what;
+        EXPECT_EQ(s.failed(), c.fails) << c.what;
+        EXPECT_EQ(s.status().failed(), c.fails) << c.what;
+        if (c.fails) {
+            EXPECT_NE(s.error().find(c.named), std::string::npos) << c.what << ": " << s.error();
+        } else {
+            EXPECT_EQ(s.error(), "") << c.what;
+        }
+        db.finalize(s);
+    }
+
+    // a statement moved on keeps its failure; the one moved from is clear
+    Statement bad = db.query("select * from NoSuchTable");
+    Statement moved = std::move(bad);
+    EXPECT_TRUE(moved.failed());
+    EXPECT_FALSE(bad.failed());
+    EXPECT_FALSE(db.nextRow(moved));
+
+    ASSERT_TRUE(db.close());
+    Statement closed = db.query("select n from T");
+    EXPECT_TRUE(closed.failed());
+    EXPECT_FALSE(closed.error().empty());
 }
 
 TEST(NameDb, ServesSeveralThreadsAtOnce) {
     NameDb db;
     ASSERT_TRUE(db.openMemory());
-    ASSERT_TRUE(db.exec("create table T (n Integer); insert into T values (1),(2),(3)"));
+    ASSERT_TRUE(db.exec("create table T (n Integer); insert into T values (1),(2),(3)").ok());
     std::vector<std::thread> threads;
     std::atomic<int> sum{0};
     for (int t = 0; t < 4; ++t)
@@ -124,9 +167,10 @@ TEST(ReferenceLoad, FailuresShowOneMessageAndLeaveTheDatabaseClosed) {
     auto sink = [&](const std::string& m) { shown.push_back(m); };
 
     NameDb missing;
-    LoadResult r = loadReferenceData(missing, "/nonexistent/data/namedata.db", sink);
-    EXPECT_FALSE(r.ok);
+    Status r = loadReferenceData(missing, "/nonexistent/data/namedata.db", sink);
+    EXPECT_FALSE(r.ok());
     EXPECT_EQ(shown, std::vector<std::string>{kAttachFailed});
+    EXPECT_EQ(r.message(), kAttachFailed);
     EXPECT_FALSE(missing.isOpen());
 
     // a table with one column fewer: the engine's own message, closed afterwards
@@ -146,9 +190,10 @@ TEST(ReferenceLoad, FailuresShowOneMessageAndLeaveTheDatabaseClosed) {
     shown.clear();
     NameDb shortDb;
     r = loadReferenceData(shortDb, path, sink);
-    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.ok());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("NV_Poet"), std::string::npos) << shown[0];
+    EXPECT_EQ(r.message(), shown[0]);
     EXPECT_FALSE(shortDb.isOpen());
     Statement s = shortDb.query("select * from NV_CNWord");
     EXPECT_EQ(shortDb.columnText(s, 2), "");
@@ -158,7 +203,9 @@ TEST(ReferenceLoad, FailuresShowOneMessageAndLeaveTheDatabaseClosed) {
     std::ofstream(junk) << "this is not a database file, only some text that fills a page";
     shown.clear();
     NameDb junkDb;
-    EXPECT_FALSE(loadReferenceData(junkDb, junk, sink).ok);
-    EXPECT_EQ(shown.size(), 1u);
+    r = loadReferenceData(junkDb, junk, sink);
+    EXPECT_TRUE(r.failed());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(r.message(), shown[0]);
     EXPECT_FALSE(junkDb.isOpen());
 }

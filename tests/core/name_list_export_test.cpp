@@ -47,7 +47,7 @@ TEST_F(NameListExport, HeaderLineIsByteExactWithCrLfAndNoBomAndTheFileIsUtf8) {
         "b1e0bac520202020d0d5c3fb20202020bcf2cce5b1cabbae20202020b7b1cce5b1cabbae20202020"
         "cee5d0d020202020cee5b8f120202020c8fdb2c520202020c6c0b7d60d0a");
     std::string path = dir + "/NameList.txt";
-    ASSERT_TRUE(exportNameList({}, path).ok);
+    ASSERT_TRUE(exportNameList({}, path).ok());
     // An empty list gives the header line alone, written as UTF-8.
     EXPECT_EQ(read(path), nuvelo::text::toUtf8(expected));
     EXPECT_EQ(read(path).substr(0, 6), "\xE7\xBC\x96\xE5\x8F\xB7");  // 编号
@@ -84,8 +84,8 @@ TEST_F(NameListExport, RowsAreJoinedByFourBlanksAndStopAfterAnEmptyNumber) {
     for (const Case& c : cases) {
         std::vector<std::size_t> reported;
         std::string path = dir + "/list.txt";
-        WriteResult r = exportNameList(c.rows, path, [&](std::size_t i) { reported.push_back(i); });
-        ASSERT_TRUE(r.ok) << c.what << ": " << r.message;
+        nuvelo::Status r = exportNameList(c.rows, path, [&](std::size_t i) { reported.push_back(i); });
+        ASSERT_TRUE(r.ok()) << c.what << ": " << r.message();
         EXPECT_EQ(read(path), nuvelo::text::toUtf8(header + c.body)) << c.what;
         EXPECT_EQ(reported, c.reported) << c.what;
     }
@@ -94,9 +94,9 @@ TEST_F(NameListExport, RowsAreJoinedByFourBlanksAndStopAfterAnEmptyNumber) {
 TEST_F(NameListExport, ExportingTwiceReplacesTheFile) {
     std::string path = dir + "/100NameList.txt";
     std::vector<NameListRow> rows{row("1", "李明"), row("2", "李华")};
-    ASSERT_TRUE(exportNameList(rows, path).ok);
+    ASSERT_TRUE(exportNameList(rows, path).ok());
     std::string first = read(path);
-    ASSERT_TRUE(exportNameList(rows, path).ok);
+    ASSERT_TRUE(exportNameList(rows, path).ok());
     EXPECT_EQ(read(path), first);
     // No temporary file is left beside the list.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
@@ -105,10 +105,10 @@ TEST_F(NameListExport, ExportingTwiceReplacesTheFile) {
 TEST_F(NameListExport, ClassicNamesAreWrittenExactly) {
     std::string path = dir + "/ClassNameList.txt";
     const std::string text = "王子涵\r\n王雨轩\r\n";
-    ASSERT_TRUE(exportClassicNames("old and longer text", path).ok);
-    ASSERT_TRUE(exportClassicNames(text, path).ok);
+    ASSERT_TRUE(exportClassicNames("old and longer text", path).ok());
+    ASSERT_TRUE(exportClassicNames(text, path).ok());
     EXPECT_EQ(read(path), nuvelo::text::toUtf8(text));
-    ASSERT_TRUE(exportClassicNames("", path).ok);
+    ASSERT_TRUE(exportClassicNames("", path).ok());
     EXPECT_EQ(read(path), "");
     // The edit box hands its lines over ended in LF; the file ends them in CR LF.
     struct Case {
@@ -124,9 +124,9 @@ TEST_F(NameListExport, ClassicNamesAreWrittenExactly) {
 }
 
 TEST_F(NameListExport, AnUnwritableFolderGivesAMessageAndKeepsNothingHalfWritten) {
-    WriteResult r = exportNameList({row("1", "张伟")}, dir + "/missing/NameList.txt");
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.message.empty());
-    EXPECT_FALSE(exportClassicNames("x", dir).ok);  // the path is a folder
+    nuvelo::Status r = exportNameList({row("1", "张伟")}, dir + "/missing/NameList.txt");
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.message().empty());
+    EXPECT_FALSE(exportClassicNames("x", dir).ok());  // the path is a folder
     EXPECT_TRUE(std::filesystem::is_directory(dir));
 }

@@ -120,7 +120,7 @@ TEST(SavedInputs, RestoreRulesAndLongLists) {
     big.surname = "李";
     for (int i = 0; i < 800; ++i)
         big.records.push_back({"李\r\n名" + std::to_string(i), "10", "20", "木火", "1,2,3,4,5", "木火土", "90"});
-    ASSERT_TRUE(saveSavedInputs(path, big));
+    ASSERT_TRUE(saveSavedInputs(path, big).ok());
     ASSERT_GT(std::filesystem::file_size(path), 10239u);
     SavedInputs back = loadSavedInputs(path);
     EXPECT_EQ(back.records, big.records);
@@ -130,12 +130,12 @@ TEST(SavedInputs, RestoreRulesAndLongLists) {
     // The name-quality boxes come back as they were saved.
     SavedInputs ticked;
     ticked.onlyStandard = ticked.varyTones = true;
-    ASSERT_TRUE(saveSavedInputs(path, ticked));
+    ASSERT_TRUE(saveSavedInputs(path, ticked).ok());
     const SavedInputs again = loadSavedInputs(path);
     EXPECT_TRUE(again.onlyStandard);
     EXPECT_FALSE(again.avoidUnfortunate);
     EXPECT_TRUE(again.varyTones);
-    ASSERT_TRUE(saveSavedInputs(path, big));
+    ASSERT_TRUE(saveSavedInputs(path, big).ok());
 
     // an unwritable folder: the save fails and the earlier file stays intact
     chmod((dir + "/nuvelo").c_str(), 0500);
@@ -143,7 +143,7 @@ TEST(SavedInputs, RestoreRulesAndLongLists) {
     other.records.clear();
     bool enforced = geteuid() != 0;  // root writes anyway
     if (enforced) {
-        EXPECT_FALSE(saveSavedInputs(path, other));
+        EXPECT_FALSE(saveSavedInputs(path, other).ok());
     }
     chmod((dir + "/nuvelo").c_str(), 0700);
     if (enforced) {

@@ -55,7 +55,7 @@ TEST_P(NameReportGolden, PageMatchesReviewedFile) {
     const GoldenCase& c = GetParam();
     ReportDb r(fixtures::addReportRows);
     report::NameReportOutcome out = report::buildNameReport(r.db, c.surname, c.given, r.pagePath());
-    ASSERT_TRUE(out.pageWritten) << text::toUtf8(out.message);
+    ASSERT_TRUE(out.written.ok()) << text::toUtf8(out.written.message());
     EXPECT_EQ(out.result.score, c.score);
     EXPECT_EQ(out.result.grids.wai, c.wai);
 
@@ -236,7 +236,7 @@ TEST_P(CommentBands, CommentFollowsTheUnroundedScore) {
     const BandCase& band = GetParam();
     ReportDb r([&](fixtures::FixtureDb& f) { addBandRows(f, band); });
     report::NameReportOutcome out = report::buildNameReport(r.db, "甲", "乙丙", r.pagePath());
-    ASSERT_TRUE(out.pageWritten);
+    ASSERT_TRUE(out.written.ok());
     EXPECT_EQ(out.result.score, band.score);
     std::string page = readFile(r.pagePath());
     for (int i = 0; i < 5; ++i)
@@ -266,8 +266,8 @@ TEST(NameReportPage, TypedTextIsEscapedAndReferenceHtmlIsNot) {
 TEST(NameReportPage, FailedWriteIsReturnedWithTheNumbers) {
     ReportDb r(fixtures::addReportRows);
     report::NameReportOutcome out = report::buildNameReport(r.db, "张", "三", r.fixture.dir() + "/missing/temp.html");
-    EXPECT_FALSE(out.pageWritten);
-    EXPECT_FALSE(out.message.empty());
+    EXPECT_FALSE(out.written.ok());
+    EXPECT_FALSE(out.written.message().empty());
     EXPECT_EQ(out.result.grids.tian, 12);
 }
 
@@ -275,8 +275,8 @@ TEST(NameReportPage, BlankNameIsRefusedWithoutWriting) {
     ReportDb r(fixtures::addReportRows);
     for (auto [surname, given] : {std::pair{"", "三"}, std::pair{"张", "  "}, std::pair{" ", ""}}) {
         report::NameReportOutcome out = report::buildNameReport(r.db, surname, given, r.pagePath());
-        EXPECT_FALSE(out.pageWritten);
-        EXPECT_FALSE(out.message.empty());
+        EXPECT_FALSE(out.written.ok());
+        EXPECT_FALSE(out.written.message().empty());
     }
     EXPECT_EQ(readFile(r.pagePath()), "");
 }

@@ -9,7 +9,7 @@ using namespace nuvelo;
 
 TEST(ReadingCounts, ComeFromTheLoadedTables) {
     refdata::NameDb db;
-    ASSERT_TRUE(refdata::loadReferenceData(db, NUVELO_TEST_DB).ok);
+    ASSERT_TRUE(refdata::loadReferenceData(db, NUVELO_TEST_DB).ok());
     const reader::ReadingCounts c = reader::readingCounts(db);
     EXPECT_GE(c.namingArticles, 6 * 12 + 40);
     EXPECT_GE(c.parentingArticles, 38 * 12);

@@ -118,7 +118,7 @@ TEST_F(SavedWindow, BirthMomentAndPlacementRoundTripBesideTheOtherInputs) {
     inputs.surname = "张";
     inputs.birth = BirthMoment{2013, 2, 4, 23, 59};
     inputs.window = WindowPlacement{{-20, 30, 1200, 800}, true};
-    ASSERT_TRUE(saveSavedInputs(path_, inputs));
+    ASSERT_TRUE(saveSavedInputs(path_, inputs).ok());
     const SavedInputs back = loadSavedInputs(path_);
     EXPECT_EQ(back.surname, "张");
     EXPECT_EQ(back.birth, inputs.birth);
@@ -127,7 +127,7 @@ TEST_F(SavedWindow, BirthMomentAndPlacementRoundTripBesideTheOtherInputs) {
     // Saving without them keeps what the file holds.
     SavedInputs without;
     without.surname = "李";
-    ASSERT_TRUE(saveSavedInputs(path_, without));
+    ASSERT_TRUE(saveSavedInputs(path_, without).ok());
     EXPECT_EQ(loadSavedInputs(path_).birth, inputs.birth);
     EXPECT_EQ(loadSavedInputs(path_).window, inputs.window);
 }

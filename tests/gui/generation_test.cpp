@@ -178,7 +178,7 @@ private slots:
         ended_ = window_->finishedRuns();
         checkFinishedList();
         nuvelo::refdata::NameDb db;
-        QVERIFY(nuvelo::refdata::loadReferenceData(db, NUVELO_TEST_DB).ok);
+        QVERIFY(nuvelo::refdata::loadReferenceData(db, NUVELO_TEST_DB).ok());
         nuvelo::quality::NameJudge judge(db);
         for (int r = 0; r < highScore()->count(); ++r) {
             const std::string name = highScore()->cellText(r, 1);

@@ -115,7 +115,7 @@ private slots:
         saved.scoringGiven = toGbk(QStringLiteral("明"));
         saved.records = {record(QStringLiteral("张"), QStringLiteral("伟")),
                          record(QStringLiteral("欧阳"), QStringLiteral("明"))};
-        QVERIFY(nuvelo::settings::saveSavedInputs(config(), saved));
+        QVERIFY(nuvelo::settings::saveSavedInputs(config(), saved).ok());
         startWindow();
         QCOMPARE(findNamed<QLineEdit>(window_.get(), "编辑框_姓氏")->text(), QStringLiteral("欧阳"));
         QCOMPARE(findNamed<QComboBox>(window_.get(), "组合框_性别")->currentText(), sexShown);
@@ -150,7 +150,7 @@ private slots:
         saved.records = {record(QStringLiteral("张"), QStringLiteral("伟")),
                          record(QStringLiteral("李"), QStringLiteral("明")),
                          record(QStringLiteral("王"), QStringLiteral("芳"))};
-        QVERIFY(nuvelo::settings::saveSavedInputs(config(), saved));
+        QVERIFY(nuvelo::settings::saveSavedInputs(config(), saved).ok());
         startWindow();
         window_->pages()->setCurrentIndex(nuvelo::app::kPageRecords);
 
@@ -205,7 +205,7 @@ private slots:
         nuvelo::settings::SavedInputs saved;
         saved.surname = toGbk(QStringLiteral("张"));
         saved.window = nuvelo::settings::WindowPlacement{{5000, -3000, 760, 540}, false};
-        QVERIFY(nuvelo::settings::saveSavedInputs(config(), saved));
+        QVERIFY(nuvelo::settings::saveSavedInputs(config(), saved).ok());
         startWindow();
         QCOMPARE(shownBirthMoment(window_.get()), QDateTime(QDate(2013, 1, 1), QTime(0, 0)));
         QCOMPARE(findNamed<QLineEdit>(window_.get(), "编辑框_姓氏")->text(), QStringLiteral("张"));
@@ -225,7 +225,7 @@ private slots:
         qputenv("NUVELO_CONFIG", path.toUtf8());
         nuvelo::settings::SavedInputs saved;
         saved.records = {record(QStringLiteral("张"), QStringLiteral("伟"))};
-        QVERIFY(nuvelo::settings::saveSavedInputs(path.toStdString(), saved));
+        QVERIFY(nuvelo::settings::saveSavedInputs(path.toStdString(), saved).ok());
         const QByteArray before = fileBytes(path);
         startWindow();
 
