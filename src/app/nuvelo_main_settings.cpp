@@ -59,7 +59,7 @@ void NuveloMain::restoreSettings() {
         rows.push_back(std::move(row));
     }
     recordList_->listModel()->clear();
-    recordList_->listModel()->appendRows(std::move(rows));
+    recordList_->listModel()->appendRows(rows);
 
     if (saved.window) platform::placeWindow(this, *saved.window);
 }
