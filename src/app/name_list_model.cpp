@@ -32,41 +32,64 @@ const QList<ListColumn>& englishListColumns() {
 }
 
 NameListModel::NameListModel(QList<ListColumn> columns, QObject* parent)
-    : QAbstractTableModel(parent), columns_(std::move(columns)) {}
+    : QAbstractTableModel(parent),
+      columns_(std::move(columns)),
+      stored_(columns_.isEmpty() ? 0 : static_cast<std::size_t>(columns_.size() - 1)),
+      cellEnds_(1, 0) {}
 
 void NameListModel::clear() {
-    if (rows_.empty()) return;
+    if (rows_.empty()) {
+        dropTexts();
+        return;
+    }
+    beginResetModel();
+    rows_ = {};
+    dropTexts();
+    endResetModel();
+}
+
+void NameListModel::dropTexts() {
+    text_ = {};
+    cellEnds_.assign(1, 0);
+}
+
+// `given` cells of `cells` are there; cell 0 is the number and is skipped.
+template <typename Cells>
+void NameListModel::storeRow(const Cells& cells, std::size_t given, int sortKey) {
+    rows_.push_back(Row{static_cast<std::uint32_t>(cellEnds_.size() - 1), sortKey});
+    for (std::size_t column = 1; column <= stored_; ++column) {
+        if (column < given) text_ += cells[column];
+        cellEnds_.push_back(static_cast<std::uint32_t>(text_.size()));
+    }
+}
+
+void NameListModel::setRows(const std::vector<NameListRow>& rows) {
     beginResetModel();
     rows_.clear();
+    rows_.reserve(rows.size());
+    dropTexts();
+    for (const NameListRow& row : rows) storeRow(row.cells, row.cells.size(), row.sortKey);
     endResetModel();
 }
 
-void NameListModel::setRows(std::vector<NameListRow> rows) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    for (NameListRow& row : rows_)
-        if (row.cells.empty()) row.cells.resize(1);
-    renumberFrom(0);
-    endResetModel();
-}
-
-void NameListModel::appendRows(std::vector<NameListRow> rows) {
+void NameListModel::appendRows(const std::vector<NameListRow>& rows) {
     if (rows.empty()) return;
     const int first = count();
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
-    rows_.reserve(rows_.size() + rows.size());
-    for (NameListRow& row : rows) {
-        if (row.cells.empty()) row.cells.resize(1);
-        rows_.push_back(std::move(row));
-    }
-    renumberFrom(first);
+    for (const NameListRow& row : rows) storeRow(row.cells, row.cells.size(), row.sortKey);
+    endInsertRows();
+}
+
+void NameListModel::appendRows(const std::vector<generation::NameRow>& rows) {
+    if (rows.empty()) return;
+    const int first = count();
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
+    for (const generation::NameRow& row : rows) storeRow(row.cells, row.cells.size(), row.sortKey);
     endInsertRows();
 }
 
 void NameListModel::appendRow(NameListRow row) {
-    std::vector<NameListRow> batch;
-    batch.push_back(std::move(row));
-    appendRows(std::move(batch));
+    appendRows(std::vector<NameListRow>{std::move(row)});
 }
 
 bool NameListModel::removeListRow(int row) {
@@ -74,31 +97,33 @@ bool NameListModel::removeListRow(int row) {
     beginRemoveRows(QModelIndex(), row, row);
     rows_.erase(rows_.begin() + row);
     endRemoveRows();
-    if (row < count()) {
-        renumberFrom(row);
-        emit dataChanged(index(row, 0), index(count() - 1, 0));
-    }
+    // The rows after it moved up one: their numbers changed.
+    if (row < count()) emit dataChanged(index(row, 0), index(count() - 1, 0));
     return true;
 }
 
 void NameListModel::sortByKeyDescending() {
     beginResetModel();
-    std::stable_sort(rows_.begin(), rows_.end(),
-                     [](const NameListRow& a, const NameListRow& b) { return a.sortKey > b.sortKey; });
-    renumberFrom(0);
+    std::stable_sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.sortKey > b.sortKey; });
     endResetModel();
 }
 
 int NameListModel::findByName(const std::string& name) const {
     for (int i = 0; i < count(); ++i)
-        if (cellText(i, generation::name_col::kName) == name) return i;
+        if (storedCell(i, generation::name_col::kName) == name) return i;
     return -1;
+}
+
+std::string_view NameListModel::storedCell(int row, int column) const {
+    if (column < 1 || static_cast<std::size_t>(column) > stored_) return {};
+    const std::size_t at = rows_[static_cast<std::size_t>(row)].cells + static_cast<std::size_t>(column);
+    return std::string_view(text_).substr(cellEnds_[at - 1], cellEnds_[at] - cellEnds_[at - 1]);
 }
 
 std::string NameListModel::cellText(int row, int column) const {
     if (row < 0 || row >= count() || column < 0) return {};
-    const auto& cells = rows_[static_cast<std::size_t>(row)].cells;
-    return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)] : std::string();
+    if (column == generation::name_col::kNumber) return std::to_string(row + 1);
+    return std::string(storedCell(row, column));
 }
 
 int NameListModel::sortKey(int row) const {
@@ -116,6 +141,7 @@ int NameListModel::columnCount(const QModelIndex& parent) const {
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count()) return {};
     if (role == Qt::DisplayRole) {
+        if (index.column() == generation::name_col::kNumber) return QString::number(index.row() + 1);
         QString text = platform::fromGbk(cellText(index.row(), index.column()));
         // A record's 姓名 holds surname and given name on two lines; the list
         // shows them on one.
@@ -130,11 +156,6 @@ QVariant NameListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || section < 0 || section >= columns_.size()) return {};
     if (role == Qt::DisplayRole) return columns_[section].title;
     return {};
-}
-
-void NameListModel::renumberFrom(int first) {
-    for (int i = std::max(first, 0); i < count(); ++i)
-        rows_[static_cast<std::size_t>(i)].cells[generation::name_col::kNumber] = std::to_string(i + 1);
 }
 
 }  // namespace nuvelo::app

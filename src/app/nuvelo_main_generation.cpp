@@ -303,18 +303,7 @@ void NuveloMain::setClassicText(const std::string& gbk) {
 }
 
 void NuveloMain::appendRows(ListId list, std::vector<generation::NameRow> rows) {
-    std::vector<NameListRow> converted;
-    converted.reserve(rows.size());
-    namespace col = generation::name_col;
-    const std::size_t cells = list == ListId::English ? col::kMeaning + 1 : col::kCount;
-    for (generation::NameRow& r : rows) {
-        NameListRow row;
-        row.cells.assign(std::make_move_iterator(r.cells.begin()),
-                         std::make_move_iterator(r.cells.begin() + static_cast<std::ptrdiff_t>(cells)));
-        row.sortKey = r.sortKey;
-        converted.push_back(std::move(row));
-    }
-    listOf(list)->listModel()->appendRows(std::move(converted));
+    listOf(list)->listModel()->appendRows(rows);
 }
 
 void NuveloMain::finishList(ListId list) { listOf(list)->listModel()->sortByKeyDescending(); }

@@ -1,10 +1,12 @@
 // NameListModel and NameListView: batches, numbering after removal and sort,
-// lookup by name, the columns of the two column sets and lazy GBK decoding.
+// the cells a run's rows keep (what export and records read), lookup by name,
+// the columns of the two column sets and lazy GBK decoding.
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "app/name_list_model.h"
 #include "app/name_list_view.h"
+#include "generation/run_host.h"
 #include "gui_test_support.h"
 #include "platform/gbk_qstring.h"
 
@@ -17,6 +19,23 @@ namespace {
 
 NameListRow row(const QString& name, int score) {
     return {{"", toGbk(name), "10", "12", toGbk("木火"), "1,2,3,4,5", toGbk("木火土"), std::to_string(score)}, score};
+}
+
+// A row as a run hands it over; its number cell is the run's own count.
+nuvelo::generation::NameRow runRow(const QString& name, int score) {
+    return {{"7", toGbk(name), std::to_string(score % 30), "31", toGbk("金水"), "1,2,3,4," + std::to_string(score),
+             toGbk("金水木"), std::to_string(score)},
+            score};
+}
+
+// Every cell of every row as cellText gives it, row after row.
+std::vector<std::vector<std::string>> cells(const NameListModel& model) {
+    std::vector<std::vector<std::string>> out;
+    for (int r = 0; r < model.count(); ++r) {
+        out.emplace_back();
+        for (int c = 0; c < model.columnCount(); ++c) out.back().push_back(model.cellText(r, c));
+    }
+    return out;
 }
 
 QStringList column(const NameListModel& model, int column) {
@@ -129,6 +148,41 @@ private slots:
         QCOMPARE(column(model, 1), QStringList({"戊", "丁", "甲", "丙", "己"}));
         QCOMPARE(column(model, 0), QStringList({"1", "2", "3", "4", "5"}));
         QCOMPARE(model.sortKey(0), 100);
+    }
+
+    // The cells of a run's rows go with their row through removal, sort and a
+    // refill; column 0 is always the position; the English list keeps its
+    // four columns of each row.
+    void runRowsKeepTheirCells() {
+        NameListModel model(nuvelo::app::nameListColumns());
+        model.appendRows(std::vector<nuvelo::generation::NameRow>{runRow("张甲", 80), runRow("张乙", 95)});
+        model.appendRows(std::vector<nuvelo::generation::NameRow>{runRow("张丙", 80), runRow("张\r\n丁", 95)});
+        QVERIFY(model.removeListRow(0));
+        model.appendRow({{"", toGbk("张戊"), "5", "6", "", "", "", "88"}, 88});
+        model.sortByKeyDescending();
+        const auto expect = [](const char* number, const QString& name, int score) {
+            const nuvelo::generation::NameRow given = runRow(name, score);
+            std::vector<std::string> cells(given.cells.begin(), given.cells.end());
+            cells[0] = number;
+            return cells;
+        };
+        const std::vector<std::vector<std::string>> expected = {expect("1", "张乙", 95),
+                                                                expect("2", "张\r\n丁", 95),
+                                                                {"3", toGbk("张戊"), "5", "6", "", "", "", "88"},
+                                                                expect("4", "张丙", 80)};
+        QVERIFY(cells(model) == expected);
+        QCOMPARE(model.cellText(0, 8), std::string());
+        QCOMPARE(model.data(model.index(1, 1)).toString(), QStringLiteral("张 丁"));
+        QCOMPARE(model.data(model.index(3, 0)).toString(), QStringLiteral("4"));
+
+        model.clear();
+        model.appendRows(std::vector<nuvelo::generation::NameRow>{runRow("李", 1)});
+        QVERIFY(cells(model) == std::vector<std::vector<std::string>>{expect("1", "李", 1)});
+
+        NameListModel english(nuvelo::app::englishListColumns());
+        nuvelo::generation::NameRow anna = runRow("Anna", 0);
+        english.appendRows(std::vector<nuvelo::generation::NameRow>{anna});
+        QVERIFY(cells(english) == (std::vector<std::vector<std::string>>{{"1", "Anna", anna.cells[2], anna.cells[3]}}));
     }
 
     void findByName() {
