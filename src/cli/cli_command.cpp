@@ -53,9 +53,9 @@ int badInput(const std::string& messageGbk, const std::string& quotedUtf8) {
     return 2;
 }
 
-bool openReference(const Args& args, refdata::NameDb& db) {
+bool openReference(const Args& args, refdata::NameDb& db, const refdata::TableNames& tables) {
     std::string path = args.option("--db", settings::referenceDbPath());
-    refdata::LoadResult result = refdata::loadReferenceData(db, path);
+    refdata::LoadResult result = refdata::loadReferenceData(db, path, {}, tables);
     if (!result.ok) {
         std::fprintf(stderr, "nuvelo-cli: %s (%s)\n", text::toUtf8(result.message).c_str(), path.c_str());
         return false;

@@ -12,6 +12,7 @@
 
 #include "quality/name_judge.h"
 #include "refdata/name_db.h"
+#include "refdata/reference_load.h"
 
 namespace nuvelo::cli {
 
@@ -47,10 +48,10 @@ struct CommandRegistrar {
 // by `quotedUtf8`, the user's own text as it was typed.
 int badInput(const std::string& messageGbk, const std::string& quotedUtf8 = {});
 
-// Loads the reference database named by --db (default: the program's
-// data/namedata.db) into `db`. On failure prints the load message and
-// returns false.
-bool openReference(const Args& args, refdata::NameDb& db);
+// Loads the `tables` (see reference_needs.h) of the reference database named
+// by --db (default: the program's data/namedata.db) into `db`. On failure
+// prints the load message and returns false.
+bool openReference(const Args& args, refdata::NameDb& db, const refdata::TableNames& tables);
 
 // Converts a UTF-8 argument to GBK; false when it cannot be held in GBK.
 bool argToGbk(const std::string& utf8, std::string& gbk);

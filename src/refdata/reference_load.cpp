@@ -16,11 +16,14 @@ LoadResult fail(const std::string& message, const LoadMessageSink& sink) {
 
 }  // namespace
 
-LoadResult loadReferenceData(NameDb& db, const std::string& dbPath, const LoadMessageSink& sink) {
+LoadResult loadReferenceData(NameDb& db, const std::string& dbPath, const LoadMessageSink& sink,
+                             const std::optional<TableNames>& only) {
+    auto chosen = [&only](const TableSchema& table) { return !only || only->count(table.name) != 0; };
     if (!db.openMemory()) return fail(kOpenMemoryFailed, sink);
 
     std::string error;
     for (const TableSchema& table : referenceTables()) {
+        if (!chosen(table)) continue;
         if (!db.createTable(table.name, table.fields, &error)) {
             db.close();
             return fail(error, sink);
@@ -32,6 +35,7 @@ LoadResult loadReferenceData(NameDb& db, const std::string& dbPath, const LoadMe
     }
     db.begin();
     for (const TableSchema& table : referenceTables()) {
+        if (!chosen(table)) continue;
         if (!db.exec("insert into " + table.name + " select * from new_db." + table.name, &error)) {
             db.rollback();
             db.close();
@@ -40,6 +44,7 @@ LoadResult loadReferenceData(NameDb& db, const std::string& dbPath, const LoadMe
     }
     db.commit();
     db.detach("new_db");
+    // An index of a table left out fails and is not needed.
     db.exec("CREATE INDEX NewIndex1 on NV_CNWord(汉字 ASC)");
     db.exec("CREATE INDEX NewIndex2 on NV_八一灵动数(Id ASC)");
     db.exec("CREATE INDEX NewIndex3 on NV_三才配置(三才 ASC)");
