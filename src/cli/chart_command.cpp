@@ -61,7 +61,7 @@ int readPlace(const Args& args, std::optional<birthchart::ChartPlace>& place) {
     std::string name;
     if (!argToGbk(typed, name)) return badInput(unknown, "\"" + typed + "\"");
     refdata::NameDb db;
-    if (!openReference(args, db, tablesOfCommand("chart"))) return 1;
+    if (!openReference(args, db, needOfCommand("chart"))) return 1;
     const std::vector<birthchart::Place> places = birthchart::loadPlaces(db);
     db.close();
     const birthchart::Place* found = birthchart::findPlace(places, name);

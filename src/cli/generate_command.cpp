@@ -154,7 +154,7 @@ int runGenerate(const Args& args) {
     // Scored rows in JSON tell whether the name can be registered and what to watch out for.
     const bool judged = args.json && in.mode != Mode::English;
     refdata::NameDb db;
-    if (!openReference(args, db, tablesOfRun(in, judged))) return 1;
+    if (!openReference(args, db, needOfRun(in, judged))) return 1;
     std::optional<quality::NameJudge> judge;
     if (judged) judge.emplace(db);
     static const std::pair<Mode, ListId> kLists[] = {{Mode::HighScore, ListId::HighScore}, {Mode::Super, ListId::Super},

@@ -1,7 +1,5 @@
 #include "cli/reference_needs.h"
 
-#include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "refdata/reference_schema.h"
@@ -24,31 +22,39 @@ const Group kSurnames = {refdata::kSurnameTable};  // the report's surname page
 const Group kEnglish = {refdata::kEnglishTable, refdata::kCharTable};
 const Group kPlaces = {refdata::kPlaceTable};
 
-// The one list: a command, or "generate" and a mode, and the groups it reads.
-// The classic mode shuffles built-in lists and reads no table; the poetry
-// mode takes its characters from --chars, not from the poem tables.
-const std::vector<std::pair<std::string, std::vector<const Group*>>> kNeeds = {
-    {"score", {&kNumerology, &kJudge, &kSources}},
-    {"report", {&kNumerology, &kJudge, &kSources, &kSurnames}},
-    {"char", {&kCharacters}},
-    {"chart", {&kPlaces}},
-    {"generate high", {&kNumerology}},
-    {"generate super", {&kNumerology}},
-    {"generate poetry", {&kNumerology}},
-    {"generate combination", {&kNumerology}},
-    {"generate nickname", {&kNumerology}},
-    {"generate english", {&kEnglish}},
-    {"generate classic", {}},
+struct Entry {
+    const char* command;  // a command, or "generate" and a mode
+    Access access;
+    std::vector<const Group*> groups;
+};
+
+// The one list. The classic mode shuffles built-in lists and reads no table;
+// the poetry mode takes its characters from --chars, not from the poem tables;
+// the English mode reads one character and scans the English names once.
+const std::vector<Entry> kNeeds = {
+    {"score", Access::InPlace, {&kNumerology, &kJudge, &kSources}},
+    {"report", Access::InPlace, {&kNumerology, &kJudge, &kSources, &kSurnames}},
+    {"char", Access::InPlace, {&kCharacters}},
+    {"chart", Access::InPlace, {&kPlaces}},
+    {"generate high", Access::Copy, {&kNumerology}},
+    {"generate super", Access::Copy, {&kNumerology}},
+    {"generate poetry", Access::Copy, {&kNumerology}},
+    {"generate combination", Access::Copy, {&kNumerology}},
+    {"generate nickname", Access::Copy, {&kNumerology}},
+    {"generate english", Access::InPlace, {&kEnglish}},
+    {"generate classic", Access::InPlace, {}},
 };
 
 void add(refdata::TableNames& names, const Group& group) { names.insert(group.begin(), group.end()); }
 
-refdata::TableNames tablesOf(const std::string& key) {
-    refdata::TableNames names;
-    for (const auto& [name, groups] : kNeeds)
-        if (name == key)
-            for (const Group* g : groups) add(names, *g);
-    return names;
+ReferenceNeed needOf(const std::string& key) {
+    ReferenceNeed need;
+    for (const Entry& e : kNeeds)
+        if (e.command == key) {
+            need.access = e.access;
+            for (const Group* g : e.groups) add(need.tables, *g);
+        }
+    return need;
 }
 
 const char* modeWord(generation::Mode mode) {
@@ -67,12 +73,12 @@ const char* modeWord(generation::Mode mode) {
 
 }  // namespace
 
-refdata::TableNames tablesOfCommand(const std::string& command) { return tablesOf(command); }
+ReferenceNeed needOfCommand(const std::string& command) { return needOf(command); }
 
-refdata::TableNames tablesOfRun(const generation::RunInputs& in, bool judged) {
-    refdata::TableNames names = tablesOf(std::string("generate ") + modeWord(in.mode));
-    if (judged || in.quality.any()) add(names, kJudge);
-    return names;
+ReferenceNeed needOfRun(const generation::RunInputs& in, bool judged) {
+    ReferenceNeed need = needOf(std::string("generate ") + modeWord(in.mode));
+    if (judged || in.quality.any()) add(need.tables, kJudge);
+    return need;
 }
 
 }  // namespace nuvelo::cli

@@ -15,7 +15,7 @@ int runReport(const Args& args) {
     std::string surname, given;
     if (int status = readNameArgs(args, surname, given)) return status;
     refdata::NameDb db;
-    if (!openReference(args, db, tablesOfCommand("report"))) return 1;
+    if (!openReference(args, db, needOfCommand("report"))) return 1;
 
     report::NameReportOutcome r = report::buildNameReport(db, surname, given, out);
     db.close();
