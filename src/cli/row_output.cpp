@@ -61,6 +61,12 @@ bool isNumber(const std::string& text, std::size_t n) {
     return text == std::string_view(digits, static_cast<std::size_t>(end - digits));
 }
 
+// Bytes that start no two-byte character: the whole text the slow way.
+bool slowly(std::string_view gbk, std::string& utf8) {
+    utf8 = text::toUtf8(gbk);
+    return !utf8.empty();
+}
+
 }  // namespace
 
 RowOutput::RowOutput(generation::ListId list, bool json, std::string surname, quality::NameJudge* judge)
@@ -68,7 +74,37 @@ RowOutput::RowOutput(generation::ListId list, bool json, std::string surname, qu
       json_(json),
       english_(list == generation::ListId::English),
       surname_(std::move(surname)),
-      judge_(judge) {}
+      judge_(judge),
+      utf8Of_(256 * 256, 0) {}
+
+bool RowOutput::batchToUtf8(std::string_view gbk, std::string& utf8) {
+    // A two-byte character gives at most three bytes, a one-byte character one.
+    utf8.resize(gbk.size() / 2 * 3 + 1);
+    char* to = utf8.data();
+    for (std::size_t i = 0; i < gbk.size(); ++i) {
+        const auto c = static_cast<unsigned char>(gbk[i]);
+        if (c < 0x80) {
+            *to++ = static_cast<char>(c);
+            continue;
+        }
+        if (c == 0x80 || c == 0xFF || i + 1 == gbk.size()) return slowly(gbk, utf8);
+        std::uint32_t& entry = utf8Of_[c * 256u + static_cast<unsigned char>(gbk[i + 1])];
+        if (entry == 0) {
+            const std::string one = text::toUtf8(gbk.substr(i, 2));
+            entry = kNone;
+            if (!one.empty() && one.size() <= 3) {
+                entry = static_cast<std::uint32_t>(one.size());
+                for (std::size_t b = 0; b < one.size(); ++b)
+                    entry |= static_cast<std::uint32_t>(static_cast<unsigned char>(one[b])) << (8 * (b + 1));
+            }
+        }
+        if (entry == kNone) return slowly(gbk, utf8);
+        for (std::uint32_t b = 1; b <= (entry & 0xFF); ++b) *to++ = static_cast<char>(entry >> (8 * b));
+        ++i;
+    }
+    utf8.resize(static_cast<std::size_t>(to - utf8.data()));
+    return true;
+}
 
 void RowOutput::qualityKeys(const generation::NameRow& r, std::string& out, bool gbk) {
     if (!judge_ || english_) return;
@@ -155,30 +191,30 @@ std::string RowOutput::rowOnItsOwn(const generation::NameRow& r) {
 void RowOutput::appendRows(generation::ListId list, std::vector<generation::NameRow> rows) {
     if (list != list_) return;
     std::lock_guard<std::mutex> lock(mutex_);
-    auto add = [this](const generation::NameRow& r, std::size_t start, std::size_t end) {
+    const auto block = static_cast<std::uint32_t>(blocks_.size());
+    auto add = [&](const generation::NameRow& r, std::size_t start, std::size_t end) {
         numberedInOrder_ = numberedInOrder_ && isNumber(r.cells[col::kNumber], rows_.size() + 1);
-        rows_.push_back(Row{start, end, r.cells[col::kNumber].size(), r.sortKey});
+        rows_.push_back(Row{block, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end),
+                            static_cast<std::uint16_t>(r.cells[col::kNumber].size()), r.sortKey});
     };
 
     gbk_.clear();
     breaks_.clear();
     for (const generation::NameRow& r : rows) breaks_.push_back(formatRow(r));
-    std::string utf8 = text::toUtf8(gbk_);
-    if (utf8.empty() && !gbk_.empty()) {
+    std::string& utf8 = blocks_.emplace_back();
+    if (!batchToUtf8(gbk_, utf8)) {
+        utf8.clear();
         for (const generation::NameRow& r : rows) {
-            const std::string line = rowOnItsOwn(r);
-            const std::size_t start = text_.size();
-            text_ += line;
-            add(r, start, text_.size());
+            const std::size_t start = utf8.size();
+            utf8 += rowOnItsOwn(r);
+            add(r, start, utf8.size());
         }
         return;
     }
-    const std::size_t base = text_.size();
-    text_ += utf8;
-    std::size_t at = base;
+    std::size_t at = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::size_t start = at;
-        for (std::size_t n = 0; n < breaks_[i]; ++n) at = text_.find('\n', at) + 1;
+        for (std::size_t n = 0; n < breaks_[i]; ++n) at = utf8.find('\n', at) + 1;
         add(rows[i], start, at);
     }
 }
@@ -219,28 +255,37 @@ bool RowOutput::write(std::FILE* out) const {
     auto byKey = [this](std::size_t a, std::size_t b) { return rows_[a].sortKey > rows_[b].sortKey; };
     std::vector<std::size_t> order(rows_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
+    std::string chunk;
+    chunk.reserve(kWriteChunk + 64 * 1024);
+    bool ok = true;
+    auto flush = [&](std::size_t atLeast) {
+        if (chunk.size() < atLeast) return;
+        ok = std::fwrite(chunk.data(), 1, chunk.size(), out) == chunk.size() && ok;
+        chunk.clear();
+    };
     // Rows that came best first and numbered in turn are written as they are.
-    if (!finished_ || (numberedInOrder_ && std::is_sorted(order.begin(), order.end(), byKey)))
-        return std::fwrite(text_.data(), 1, text_.size(), out) == text_.size();
-
+    if (!finished_ || (numberedInOrder_ && std::is_sorted(order.begin(), order.end(), byKey))) {
+        for (const std::string& block : blocks_) {
+            chunk += block;
+            flush(kWriteChunk);
+        }
+        flush(1);
+        return ok;
+    }
     std::stable_sort(order.begin(), order.end(), byKey);
     const std::size_t prefix = json_ ? kJsonStart.size() : 0;
-    std::string chunk;
-    chunk.reserve(kWriteChunk + 4096);
-    bool ok = true;
     for (std::size_t k = 0; k < order.size(); ++k) {
         const Row& row = rows_[order[k]];
         if (row.start == row.end) continue;
-        chunk.append(text_, row.start, prefix);
+        const std::string& block = blocks_[row.block];
+        chunk.append(block, row.start, prefix);
         appendNumber(chunk, k + 1);
         const std::size_t cells = row.start + prefix + row.numberLength;
-        chunk.append(text_, cells, row.end - cells);
-        if (chunk.size() >= kWriteChunk) {
-            ok = std::fwrite(chunk.data(), 1, chunk.size(), out) == chunk.size() && ok;
-            chunk.clear();
-        }
+        chunk.append(block, cells, row.end - cells);
+        flush(kWriteChunk);
     }
-    return std::fwrite(chunk.data(), 1, chunk.size(), out) == chunk.size() && ok;
+    flush(1);
+    return ok;
 }
 
 }  // namespace nuvelo::cli

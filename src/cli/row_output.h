@@ -5,9 +5,11 @@
 // list, as the window's list is, else in the order the rows came.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generation/run_host.h"
@@ -40,13 +42,15 @@ public:
     bool write(std::FILE* out) const;
 
 private:
-    // A row inside text_: [start, start + prefix) the text before its number,
-    // then `numberLength` digits, then its cells up to `end` (after its line
-    // break). A row whose text cannot be converted is empty (start == end).
+    // A row inside blocks_[block]: [start, start + prefix) the text before
+    // its number, then `numberLength` digits, then its cells up to `end`
+    // (after its line break). A row whose text cannot be converted is empty
+    // (start == end).
     struct Row {
-        std::size_t start = 0;
-        std::size_t end = 0;
-        std::size_t numberLength = 0;
+        std::uint32_t block = 0;
+        std::uint32_t start = 0;
+        std::uint32_t end = 0;
+        std::uint16_t numberLength = 0;
         int sortKey = 0;
     };
 
@@ -55,6 +59,10 @@ private:
     // The row as a line of its own, converted cell by cell as the command
     // line always did: for a batch whose text does not convert as a whole.
     std::string rowOnItsOwn(const generation::NameRow& r);
+    // GBK to UTF-8 of a whole batch, as text::toUtf8 gives it, a two-byte
+    // character at a time from utf8Of_: a run lists a few hundred characters
+    // many thousand times. False when the text does not convert.
+    bool batchToUtf8(std::string_view gbk, std::string& utf8);
     void qualityKeys(const generation::NameRow& r, std::string& out, bool gbk);
 
     const generation::ListId list_;
@@ -64,11 +72,16 @@ private:
     quality::NameJudge* const judge_;
 
     mutable std::mutex mutex_;
-    std::string text_;     // UTF-8 rows in the order they came
+    std::vector<std::string> blocks_;  // UTF-8 rows in the order they came, a block a batch
     std::vector<Row> rows_;
-    bool numberedInOrder_ = true;  // every row's number is its place in text_
+    bool numberedInOrder_ = true;  // every row's number is its place in the order they came
     bool finished_ = false;        // the run sorted and renumbered the list
     std::string gbk_;              // the batch being formatted
+    // Per lead and second byte, the character in UTF-8 as toUtf8 gave it when
+    // it first came: its length in the low byte (0 not yet known), its bytes
+    // above. kNone: no character.
+    static constexpr std::uint32_t kNone = 0xFF;
+    std::vector<std::uint32_t> utf8Of_;
     std::vector<std::size_t> breaks_;  // line breaks of each row of the batch
     std::string classic_;
     std::vector<std::string> messages_;
