@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/reference_needs.h"
 #include "quality/name_judge.h"
 #include "refdata/name_db.h"
-#include "cli/reference_needs.h"
 
 namespace nuvelo::cli {
 

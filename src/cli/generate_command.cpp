@@ -7,8 +7,8 @@
 #include "cli/cli_command.h"
 #include "cli/reference_needs.h"
 #include "cli/row_output.h"
-#include "numerology/surname_rule.h"
 #include "generation/generation_run.h"
+#include "numerology/surname_rule.h"
 #include "text/gbk.h"
 
 namespace nuvelo::cli {
@@ -157,9 +157,9 @@ int runGenerate(const Args& args) {
     if (!openReference(args, db, needOfRun(in, judged))) return 1;
     std::optional<quality::NameJudge> judge;
     if (judged) judge.emplace(db);
-    static const std::pair<Mode, ListId> kLists[] = {{Mode::HighScore, ListId::HighScore}, {Mode::Super, ListId::Super},
-                                                     {Mode::Poetry, ListId::Poetry}, {Mode::Combination, ListId::Combination},
-                                                     {Mode::Nickname, ListId::Nickname}, {Mode::English, ListId::English}};
+    static const std::pair<Mode, ListId> kLists[] = {
+        {Mode::HighScore, ListId::HighScore},     {Mode::Super, ListId::Super},       {Mode::Poetry, ListId::Poetry},
+        {Mode::Combination, ListId::Combination}, {Mode::Nickname, ListId::Nickname}, {Mode::English, ListId::English}};
     ListId list = ListId::HighScore;
     for (const auto& [m, id] : kLists)
         if (m == in.mode) list = id;

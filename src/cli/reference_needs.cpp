@@ -17,7 +17,7 @@ const Group kJudge = {refdata::kUnfortunateTable, refdata::kCharTable, refdata::
                       refdata::kUnfitCharTable};
 // classicSources: the index by character and the lines it points to.
 const Group kSources = {refdata::kSourceIndexTable, refdata::kPoemTable, refdata::kClassicsTable};
-const Group kCharacters = {refdata::kCharTable};  // one character's facts
+const Group kCharacters = {refdata::kCharTable};   // one character's facts
 const Group kSurnames = {refdata::kSurnameTable};  // the report's surname page
 const Group kEnglish = {refdata::kEnglishTable, refdata::kCharTable};
 const Group kPlaces = {refdata::kPlaceTable};
@@ -45,7 +45,9 @@ const std::vector<Entry> kNeeds = {
     {"generate classic", Access::InPlace, {}},
 };
 
-void add(refdata::TableNames& names, const Group& group) { names.insert(group.begin(), group.end()); }
+void add(refdata::TableNames& names, const Group& group) {
+    names.insert(group.begin(), group.end());
+}
 
 ReferenceNeed needOf(const std::string& key) {
     ReferenceNeed need;
@@ -60,20 +62,29 @@ ReferenceNeed needOf(const std::string& key) {
 const char* modeWord(generation::Mode mode) {
     using generation::Mode;
     switch (mode) {
-        case Mode::HighScore: return "high";
-        case Mode::Super: return "super";
-        case Mode::Classic: return "classic";
-        case Mode::Poetry: return "poetry";
-        case Mode::Combination: return "combination";
-        case Mode::Nickname: return "nickname";
-        case Mode::English: return "english";
+        case Mode::HighScore:
+            return "high";
+        case Mode::Super:
+            return "super";
+        case Mode::Classic:
+            return "classic";
+        case Mode::Poetry:
+            return "poetry";
+        case Mode::Combination:
+            return "combination";
+        case Mode::Nickname:
+            return "nickname";
+        case Mode::English:
+            return "english";
     }
     return "";
 }
 
 }  // namespace
 
-ReferenceNeed needOfCommand(const std::string& command) { return needOf(command); }
+ReferenceNeed needOfCommand(const std::string& command) {
+    return needOf(command);
+}
 
 ReferenceNeed needOfRun(const generation::RunInputs& in, bool judged) {
     ReferenceNeed need = needOf(std::string("generate ") + modeWord(in.mode));
