@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/cli_command.h"
+#include "cli/reference_needs.h"
 #include "reader/article_text.h"
 #include "refdata/reference_schema.h"
 #include "text/gbk.h"
@@ -43,7 +44,7 @@ int runChar(const Args& args) {
     if (!argToGbk(args.positional[0], character) || character.size() != 2 || text::splitChars(character).size() != 1)
         return badInput("not one Chinese character: ", args.positional[0]);
     refdata::NameDb db;
-    if (!openReference(args, db)) return 1;
+    if (!openReference(args, db, needOfCommand("char"))) return 1;
     CharRow row;
     if (!lookUp(db, character, row)) return badInput("no such character in the reference data: ", args.positional[0]);
     if (args.json) {

@@ -14,6 +14,7 @@
 #include "birthchart/chinese_calendar.h"
 #include "birthchart/pillar_readings.h"
 #include "cli/cli_command.h"
+#include "cli/reference_needs.h"
 #include "text/gbk.h"
 
 namespace nuvelo::cli {
@@ -60,7 +61,7 @@ int readPlace(const Args& args, std::optional<birthchart::ChartPlace>& place) {
     std::string name;
     if (!argToGbk(typed, name)) return badInput(unknown, "\"" + typed + "\"");
     refdata::NameDb db;
-    if (!openReference(args, db)) return 1;
+    if (!openReference(args, db, needOfCommand("chart"))) return 1;
     const std::vector<birthchart::Place> places = birthchart::loadPlaces(db);
     db.close();
     const birthchart::Place* found = birthchart::findPlace(places, name);

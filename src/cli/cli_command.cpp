@@ -53,12 +53,30 @@ int badInput(const std::string& messageGbk, const std::string& quotedUtf8) {
     return 2;
 }
 
-bool openReference(const Args& args, refdata::NameDb& db) {
+bool openReference(const Args& args, refdata::NameDb& db, const ReferenceNeed& need) {
     std::string path = args.option("--db", settings::referenceDbPath());
-    const Status result = refdata::loadReferenceData(db, path);
-    if (result.failed()) {
-        std::fprintf(stderr, "nuvelo-cli: %s (%s)\n", text::toUtf8(result.message()).c_str(), path.c_str());
+    if (need.access == Access::Copy) {
+        const Status result = refdata::loadReferenceData(db, path, {}, need.tables);
+        if (result.failed()) {
+            std::fprintf(stderr, "nuvelo-cli: %s (%s)\n", text::toUtf8(result.message()).c_str(), path.c_str());
+            return false;
+        }
+        return true;
+    }
+    if (!db.openFile(path)) {
+        std::fprintf(stderr, "nuvelo-cli: cannot open the reference database (%s)\n", path.c_str());
         return false;
+    }
+    // A missing table, or a file shorter than its header says, fails here
+    // rather than reading as empty later.
+    for (const std::string& table : need.tables) {
+        refdata::Statement st = db.query("select * from " + table);
+        if (st.failed()) {
+            std::fprintf(stderr, "nuvelo-cli: cannot read %s of the reference database (%s)\n",
+                         text::toUtf8(table).c_str(), path.c_str());
+            db.close();
+            return false;
+        }
     }
     return true;
 }

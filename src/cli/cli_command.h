@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/reference_needs.h"
 #include "quality/name_judge.h"
 #include "refdata/name_db.h"
 
@@ -47,10 +48,11 @@ struct CommandRegistrar {
 // by `quotedUtf8`, the user's own text as it was typed.
 int badInput(const std::string& messageGbk, const std::string& quotedUtf8 = {});
 
-// Loads the reference database named by --db (default: the program's
-// data/namedata.db) into `db`. On failure prints the load message and
-// returns false.
-bool openReference(const Args& args, refdata::NameDb& db);
+// Opens the reference database named by --db (default: the program's
+// data/namedata.db) as `db` for what a command needs: its tables copied into
+// memory, or the file itself once every needed table reads. On failure prints
+// the message and returns false.
+bool openReference(const Args& args, refdata::NameDb& db, const ReferenceNeed& need);
 
 // Converts a UTF-8 argument to GBK; false when it cannot be held in GBK.
 bool argToGbk(const std::string& utf8, std::string& gbk);

@@ -5,9 +5,10 @@
 #include <optional>
 
 #include "cli/cli_command.h"
-#include "numerology/surname_rule.h"
-#include "generation/collecting_host.h"
+#include "cli/reference_needs.h"
+#include "cli/row_output.h"
 #include "generation/generation_run.h"
+#include "numerology/surname_rule.h"
 #include "text/gbk.h"
 
 namespace nuvelo::cli {
@@ -91,29 +92,6 @@ bool parseQuality(const std::string& list, quality::QualityFilters& filters) {
     return filters.any();
 }
 
-void printRow(const NameRow& r, Mode mode, bool json, const std::string& qualityKeys = {}) {
-    namespace col = generation::name_col;
-    auto cell = [&r](int c) -> const std::string& { return r.cells[static_cast<std::size_t>(c)]; };
-    if (!json) {
-        const int cells = mode == Mode::English ? col::kMeaning + 1 : col::kCount;
-        printGbk(text::joinText(std::vector<std::string>(r.cells.begin(), r.cells.begin() + cells), "    ") + "\n");
-        return;
-    }
-    if (mode == Mode::English) {
-        std::printf("{\"no\":%s,\"name\":%s,\"cnword\":%s,\"mean\":%s}\n", cell(col::kNumber).c_str(),
-                    jsonString(cell(col::kName)).c_str(), jsonString(cell(col::kChinese)).c_str(),
-                    jsonString(cell(col::kMeaning)).c_str());
-        return;
-    }
-    std::printf(
-        "{\"no\":%s,\"name\":%s,\"simplified\":%s,\"traditional\":%s,\"elements\":%s,\"grids\":%s,"
-        "\"sancai\":%s,\"score\":%s%s}\n",
-        cell(col::kNumber).c_str(), jsonString(cell(col::kName)).c_str(), cell(col::kStrokes).c_str(),
-        cell(col::kKangxiStrokes).c_str(), jsonString(cell(col::kElements)).c_str(),
-        jsonString(cell(col::kGrids)).c_str(), jsonString(cell(col::kTalents)).c_str(), cell(col::kScore).c_str(),
-        qualityKeys.c_str());
-}
-
 int runGenerate(const Args& args) {
     RunInputs in;
     if (args.positional.size() != 1 || !parseMode(args.positional[0], in.mode))
@@ -173,11 +151,21 @@ int runGenerate(const Args& args) {
     if (args.has("--quality") && !parseQuality(args.option("--quality"), in.quality))
         return badInput("--quality takes registrable, sound and meaning, joined by commas: ", args.option("--quality"));
 
+    // Scored rows in JSON tell whether the name can be registered and what to watch out for.
+    const bool judged = args.json && in.mode != Mode::English;
     refdata::NameDb db;
-    if (!openReference(args, db)) return 1;
+    if (!openReference(args, db, needOfRun(in, judged))) return 1;
+    std::optional<quality::NameJudge> judge;
+    if (judged) judge.emplace(db);
+    static const std::pair<Mode, ListId> kLists[] = {
+        {Mode::HighScore, ListId::HighScore},     {Mode::Super, ListId::Super},       {Mode::Poetry, ListId::Poetry},
+        {Mode::Combination, ListId::Combination}, {Mode::Nickname, ListId::Nickname}, {Mode::English, ListId::English}};
+    ListId list = ListId::HighScore;
+    for (const auto& [m, id] : kLists)
+        if (m == in.mode) list = id;
     SharedRunInputs shared;
     shared.set(in);
-    CollectingHost host;
+    RowOutput host(list, args.json, in.surname, judge ? &*judge : nullptr);
     generationRun(shared, db, host, nullptr);
     // A run that refuses its input says so instead of listing.
     for (const std::string& message : host.messages())
@@ -188,27 +176,10 @@ int runGenerate(const Args& args) {
         else printGbk(host.classicText() + "\n");
         return 0;
     }
-    static const std::pair<Mode, ListId> kLists[] = {{Mode::HighScore, ListId::HighScore}, {Mode::Super, ListId::Super},
-                                                     {Mode::Poetry, ListId::Poetry}, {Mode::Combination, ListId::Combination},
-                                                     {Mode::Nickname, ListId::Nickname}, {Mode::English, ListId::English}};
-    // Scored rows in JSON tell whether the name can be registered and what to watch out for.
-    const bool judged = args.json && in.mode != Mode::English;
-    std::optional<quality::NameJudge> judge;
-    if (judged) judge.emplace(db);
-    for (const auto& [m, list] : kLists)
-        if (m == in.mode)
-            for (const NameRow& r : host.rows(list)) {
-                std::string keys;
-                if (judged) {
-                    const quality::NameQuality q =
-                        judge->judge(in.surname, r.cells[generation::name_col::kName].substr(in.surname.size()), false);
-                    keys = std::string(",\"registrable\":") + (q.registrable ? "true" : "false") +
-                           ",\"warnings\":" + jsonStrings(q.warnings);
-                }
-                printRow(r, in.mode, args.json, keys);
-            }
+    const bool written = host.write(stdout);
+    judge.reset();
     db.close();
-    return 0;
+    return written ? 0 : 1;
 }
 
 const CommandRegistrar reg("generate",

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cli/cli_command.h"
+#include "cli/reference_needs.h"
 #include "report/name_report.h"
 #include "text/gbk.h"
 
@@ -14,7 +15,7 @@ int runReport(const Args& args) {
     std::string surname, given;
     if (int status = readNameArgs(args, surname, given)) return status;
     refdata::NameDb db;
-    if (!openReference(args, db)) return 1;
+    if (!openReference(args, db, needOfCommand("report"))) return 1;
 
     report::NameReportOutcome r = report::buildNameReport(db, surname, given, out);
     db.close();

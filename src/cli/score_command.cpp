@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cli/cli_command.h"
+#include "cli/reference_needs.h"
 #include "report/report_numbers.h"
 #include "numerology/five_grids.h"
 #include "text/gbk.h"
@@ -14,7 +15,7 @@ int runScore(const Args& args) {
     std::string surname, given;
     if (int status = readNameArgs(args, surname, given)) return status;
     refdata::NameDb db;
-    if (!openReference(args, db)) return 1;
+    if (!openReference(args, db, needOfCommand("score"))) return 1;
 
     report::NameReportResult n = report::reportNumbers(db, surname, given);
     const numerology::FiveGrids& g = n.grids;

@@ -1,5 +1,5 @@
-// CollectingHost: a RunHost that keeps everything a run shows, for the
-// command line, tests and benchmarks. Lists are sorted and renumbered by
+// CollectingHost: a RunHost that keeps everything a run shows, for tests and
+// benchmarks. Lists are sorted and renumbered by
 // finishList exactly as the window's lists are. Thread-safe.
 #pragma once
 

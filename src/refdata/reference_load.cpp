@@ -16,11 +16,14 @@ Status fail(const std::string& message, const LoadMessageSink& sink) {
 
 }  // namespace
 
-Status loadReferenceData(NameDb& db, const std::string& dbPath, const LoadMessageSink& sink) {
+Status loadReferenceData(NameDb& db, const std::string& dbPath, const LoadMessageSink& sink,
+                         const std::optional<TableNames>& only) {
+    auto chosen = [&only](const TableSchema& table) { return !only || only->count(table.name) != 0; };
     if (!db.openMemory()) return fail(kOpenMemoryFailed, sink);
 
     Status step;
     for (const TableSchema& table : referenceTables()) {
+        if (!chosen(table)) continue;
         if ((step = db.createTable(table.name, table.fields)).failed()) {
             db.close();
             return fail(step.message(), sink);
@@ -32,6 +35,7 @@ Status loadReferenceData(NameDb& db, const std::string& dbPath, const LoadMessag
     }
     db.begin();
     for (const TableSchema& table : referenceTables()) {
+        if (!chosen(table)) continue;
         if ((step = db.exec("insert into " + table.name + " select * from new_db." + table.name)).failed()) {
             db.rollback();
             db.close();
@@ -40,7 +44,8 @@ Status loadReferenceData(NameDb& db, const std::string& dbPath, const LoadMessag
     }
     db.commit();
     // Past the copy the data is complete: a file left attached costs only its
-    // handle, a missing index only speed.
+    // handle, a missing index only speed (and the index of a table left out
+    // is not needed).
     db.detach("new_db").ignoreError();
     db.exec("CREATE INDEX NewIndex1 on NV_CNWord(汉字 ASC)").ignoreError();
     db.exec("CREATE INDEX NewIndex2 on NV_八一灵动数(Id ASC)").ignoreError();
