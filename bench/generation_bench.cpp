@@ -4,6 +4,7 @@
 // loaded into an in-memory NameDb, so the figures measure our code only.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "generation/candidate_pools.h"
@@ -110,7 +111,7 @@ const SuperShape& superShape() {
         auto random = generation::makeRandom(7);
         std::vector<std::string> pool = generation::superPool(s.in, random);
         generation::superCandidates(pool, s.in.filters, syntheticDb(), s.table, s.candidates, nullptr);
-        s.surname = numerology::lookupFacts(syntheticDb(), "李");
+        if (numerology::lookupFacts(syntheticDb(), "李", s.surname).failed()) std::abort();
         return s;
     }();
     return shape;

@@ -118,7 +118,7 @@ TEST_F(NameListExport, ClassicNamesAreWrittenExactly) {
                  {"王子涵\r\n王雨轩\n张伟", "王子涵\r\n王雨轩\r\n张伟"},
                  {"\n\n", "\r\n\r\n"}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(exportClassicNames(c.names, path).ok);
+        ASSERT_TRUE(exportClassicNames(c.names, path).ok());
         EXPECT_EQ(read(path), nuvelo::text::toUtf8(c.written)) << c.names;
     }
 }

@@ -11,6 +11,7 @@
 #include "generation/candidate_pools.h"
 #include "numerology/evaluate_name.h"
 #include "numerology/run_evaluator.h"
+#include "status/status.h"
 #include "text/gbk.h"
 
 using namespace nuvelo;
@@ -43,6 +44,14 @@ std::string describe(const NameNumbers& n) {
     return out.str();
 }
 
+// The facts of one character; a failed lookup fails the test.
+CharFacts factsOf(refdata::NameDb& db, const std::string& character) {
+    CharFacts facts;
+    const Status looked = numerology::lookupFacts(db, character, facts);
+    EXPECT_TRUE(looked.ok()) << looked.message();
+    return facts;
+}
+
 }  // namespace
 
 TEST_F(RunEvaluatorOnRealData, GivesTheNumbersOfEvaluateFacts) {
@@ -51,8 +60,8 @@ TEST_F(RunEvaluatorOnRealData, GivesTheNumbersOfEvaluateFacts) {
     // strokes and one without a row (zero counts).
     std::vector<CharFacts> entries;
     for (const std::string& c : text::splitChars(generation::nicknamePool() + "堃齉"))
-        entries.push_back(numerology::lookupFacts(*db_, c));
-    entries.push_back(numerology::lookupFacts(*db_, "A"));
+        entries.push_back(factsOf(*db_, c));
+    entries.push_back(factsOf(*db_, "A"));
     ASSERT_EQ(entries.back().kangxi, 0);
 
     const char* const surnames[] = {"李", "龚", "欧阳", "司马"};
@@ -63,8 +72,8 @@ TEST_F(RunEvaluatorOnRealData, GivesTheNumbersOfEvaluateFacts) {
     for (const char* surname : surnames) {
         const std::vector<std::string> chars = text::splitChars(surname);
         const int count = static_cast<int>(chars.size());
-        const CharFacts s1 = numerology::lookupFacts(*db_, chars[0]);
-        const CharFacts s2 = count > 1 ? numerology::lookupFacts(*db_, chars[1]) : CharFacts{};
+        const CharFacts s1 = factsOf(*db_, chars[0]);
+        const CharFacts s2 = count > 1 ? factsOf(*db_, chars[1]) : CharFacts{};
         numerology::LuckTable luck(*db_);
         const numerology::RunEvaluator evaluator(luck, count, s1, s2, entries);
         ASSERT_EQ(evaluator.entryCount(), static_cast<int>(entries.size()));
