@@ -2,8 +2,12 @@
 
 #include <time.h>
 
+#include <algorithm>
+#include <limits>
+#include <memory>
 #include <optional>
 
+#include "generation/parallel_ranges.h"
 #include "numerology/evaluate_name.h"
 #include "text/gbk.h"
 
@@ -12,6 +16,15 @@ namespace nuvelo::generation {
 using numerology::CharFacts;
 
 namespace {
+
+// A round gives every slot this many candidates: a fraction of a millisecond
+// of work, so pause and stop act quickly and the rounds cost little to start.
+constexpr std::size_t kBlockPerSlot = 16384;
+// Rows reach the host in batches of this many rows, or sooner after this long.
+constexpr std::size_t kBatchRows = 512;
+constexpr long long kBatchMs = 40;
+// The score of a candidate that is never listed (it contains the surname).
+constexpr int kSkipped = std::numeric_limits<int>::min();
 
 long long nowMs() {
     timespec t{};
@@ -71,6 +84,36 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
     };
     refreshHolds();
 
+    // The score of candidate i with the current surname, kSkipped for a name
+    // that contains the surname. Runs on every slot of the team at once: it
+    // only reads the candidates, the surname and `holds`, which change only
+    // between two rounds, and the slot's own luck table.
+    auto scoreOf = [&](std::size_t i, numerology::LuckTable& slotLuck) {
+        const auto& name = candidates.names[i];
+        const CharFacts& g1 = candidates.chars[static_cast<std::size_t>(name[0])];
+        const CharFacts* g2 = name[1] >= 0 ? &candidates.chars[static_cast<std::size_t>(name[1])] : nullptr;
+        if (holds[static_cast<std::size_t>(name[0])] || (g2 && holds[static_cast<std::size_t>(name[1])]))
+            return kSkipped;
+        if (!surname.oneChar && text::contains(candidates.text(i), surname.text)) return kSkipped;
+        return numerology::evaluateFacts(surname.count, &surname.s1, &surname.s2, g2 ? 2 : 1, &g1, g2, slotLuck).score;
+    };
+
+    ParallelRanges team(request.threads ? request.threads : ParallelRanges::allCores());
+    // Per slot: its luck table (slot 0 is this thread and uses `luck`) and
+    // the candidates of its part of the round that reach the minimum.
+    std::vector<std::unique_ptr<numerology::LuckTable>> slotLuck(team.slots());
+    for (unsigned k = 1; k < team.slots(); ++k) slotLuck[k] = std::make_unique<numerology::LuckTable>(db);
+    std::vector<std::vector<std::size_t>> reached(team.slots());
+    const ParallelRanges::Work evaluate = [&](unsigned slot, std::size_t from, std::size_t to) {
+        numerology::LuckTable& own = slot == 0 ? luck : *slotLuck[slot];
+        std::vector<std::size_t>& out = reached[slot];
+        out.clear();
+        for (std::size_t i = from; i < to; ++i) {
+            int score = scoreOf(i, own);
+            if (score != kSkipped && score >= request.minimum) out.push_back(i);
+        }
+    };
+
     std::optional<quality::NameJudge> judge;
     if (request.quality.any()) judge.emplace(db);
     std::vector<NameRow> batch;
@@ -80,42 +123,69 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
         batch.clear();
         lastFlush = nowMs();
     };
+    // Go: carry on; Stop: end the listing. After a pause the surname is read again.
+    enum class Next { Go, Resumed, Stop };
+    auto checkpoint = [&] {
+        if (!control) return Next::Go;
+        worker::WorkerControl::Step step = control->checkpoint(flush);
+        if (step == worker::WorkerControl::Step::Stop) return Next::Stop;
+        if (step == worker::WorkerControl::Step::Go) return Next::Go;
+        surname = SurnameView(inputs.get().surname, table, db);
+        refreshHolds();
+        return Next::Resumed;
+    };
 
+    // Rounds of one block each: the team finds the candidates of the block
+    // reaching the minimum, then this thread lists them in candidate order.
+    // A pause while listing a block ends the block there, and the round
+    // after the resume starts at the candidate not yet listed.
     const std::size_t total = candidates.names.size();
-    for (std::size_t i = 0; i < total; ++i) {
-        if (control) {
-            worker::WorkerControl::Step step = control->checkpoint(flush);
-            if (step == worker::WorkerControl::Step::Stop) {
-                outcome.stopped = true;
-                return outcome;
-            }
-            if (step == worker::WorkerControl::Step::Resumed) {
-                surname = SurnameView(inputs.get().surname, table, db);
-                refreshHolds();
+    const std::size_t block = kBlockPerSlot * team.slots();
+    std::size_t next = 0;
+    bool full = false;
+    while (next < total && !full) {
+        if (checkpoint() == Next::Stop) {
+            outcome.stopped = true;
+            return outcome;
+        }
+        const std::size_t end = std::min(total, next + block);
+        team.run(next, end, evaluate);
+        next = end;
+        bool resumed = false;
+        for (unsigned k = 0; k < team.slots() && !resumed && !full; ++k) {
+            for (std::size_t i : reached[k]) {
+                Next step = checkpoint();
+                if (step == Next::Stop) {
+                    outcome.stopped = true;
+                    return outcome;
+                }
+                if (step == Next::Resumed) {
+                    next = i;
+                    resumed = true;
+                    break;
+                }
+                const std::string given = candidates.text(i);
+                if (judge && !judge->passes(request.quality, surname.text, given)) continue;
+
+                const auto& name = candidates.names[i];
+                const CharFacts* g1 = &candidates.chars[static_cast<std::size_t>(name[0])];
+                const CharFacts* g2 = name[1] >= 0 ? &candidates.chars[static_cast<std::size_t>(name[1])] : nullptr;
+                ++outcome.listed;
+                batch.push_back(rowOf(outcome.listed, surname.text, given, &surname.s1, &surname.s2, g1, g2,
+                                      surname.count, g2 ? 2 : 1, luck));
+                if (outcome.listed == 1 && request.closesWaiting) {
+                    flush();
+                    host.closeWaiting();
+                    host.setEnabled(request.pauseButton, true);
+                }
+                if (request.capacity && outcome.listed >= request.capacity) {
+                    full = true;
+                    break;
+                }
+                if (batch.size() >= kBatchRows) flush();
             }
         }
-        const auto& name = candidates.names[i];
-        const CharFacts& g1 = candidates.chars[static_cast<std::size_t>(name[0])];
-        const CharFacts* g2 = name[1] >= 0 ? &candidates.chars[static_cast<std::size_t>(name[1])] : nullptr;
-        if (holds[static_cast<std::size_t>(name[0])] || (g2 && holds[static_cast<std::size_t>(name[1])])) continue;
-        if (!surname.oneChar && text::contains(candidates.text(i), surname.text)) continue;
-
-        int givenCount = g2 ? 2 : 1;
-        numerology::NameNumbers n =
-            numerology::evaluateFacts(surname.count, &surname.s1, &surname.s2, givenCount, &g1, g2, luck);
-        if (n.score < request.minimum) continue;
-        if (judge && !judge->passes(request.quality, surname.text, candidates.text(i))) continue;
-
-        ++outcome.listed;
-        batch.push_back(rowOf(outcome.listed, surname.text, candidates.text(i), &surname.s1, &surname.s2, &g1, g2,
-                              surname.count, givenCount, luck));
-        if (outcome.listed == 1 && request.closesWaiting) {
-            flush();
-            host.closeWaiting();
-            host.setEnabled(request.pauseButton, true);
-        }
-        if (request.capacity && outcome.listed >= request.capacity) break;
-        if (batch.size() >= 512 || ((i & 1023) == 0 && nowMs() - lastFlush > 40)) flush();
+        if (nowMs() - lastFlush > kBatchMs) flush();
     }
     flush();
     host.finishList(request.list);
