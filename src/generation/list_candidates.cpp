@@ -17,9 +17,13 @@ using numerology::CharFacts;
 
 namespace {
 
-// A round gives every slot this many candidates: a fraction of a millisecond
-// of work, so pause and stop act quickly and the rounds cost little to start.
-constexpr std::size_t kBlockPerSlot = 16384;
+// A round evaluates a block of kPiecesPerSlot pieces per thread, the threads
+// taking pieces of kPiece candidates in turn (a thread held back by the
+// system leaves its share to the others). A block is a fraction of a
+// millisecond of work, so pause and stop act quickly, and long enough that
+// starting a round costs little.
+constexpr std::size_t kPiece = 2048;
+constexpr std::size_t kPiecesPerSlot = 8;
 // Rows reach the host in batches of this many rows, or sooner after this long.
 constexpr std::size_t kBatchRows = 512;
 constexpr long long kBatchMs = 40;
@@ -99,14 +103,15 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
     };
 
     ParallelRanges team(request.threads ? request.threads : ParallelRanges::allCores());
-    // Per slot: its luck table (slot 0 is this thread and uses `luck`) and
-    // the candidates of its part of the round that reach the minimum.
+    // Per slot its luck table (slot 0 is this thread and uses `luck`); per
+    // piece of the block the candidates reaching the minimum.
     std::vector<std::unique_ptr<numerology::LuckTable>> slotLuck(team.slots());
     for (unsigned k = 1; k < team.slots(); ++k) slotLuck[k] = std::make_unique<numerology::LuckTable>(db);
-    std::vector<std::vector<std::size_t>> reached(team.slots());
-    const ParallelRanges::Work evaluate = [&](unsigned slot, std::size_t from, std::size_t to) {
+    const std::size_t block = kPiece * kPiecesPerSlot * team.slots();
+    std::vector<std::vector<std::size_t>> reached((block + kPiece - 1) / kPiece);
+    const ParallelRanges::Work evaluate = [&](unsigned slot, std::size_t piece, std::size_t from, std::size_t to) {
         numerology::LuckTable& own = slot == 0 ? luck : *slotLuck[slot];
-        std::vector<std::size_t>& out = reached[slot];
+        std::vector<std::size_t>& out = reached[piece];
         out.clear();
         for (std::size_t i = from; i < to; ++i) {
             int score = scoreOf(i, own);
@@ -140,7 +145,6 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
     // A pause while listing a block ends the block there, and the round
     // after the resume starts at the candidate not yet listed.
     const std::size_t total = candidates.names.size();
-    const std::size_t block = kBlockPerSlot * team.slots();
     std::size_t next = 0;
     bool full = false;
     while (next < total && !full) {
@@ -149,10 +153,11 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
             return outcome;
         }
         const std::size_t end = std::min(total, next + block);
-        team.run(next, end, evaluate);
+        team.run(next, end, kPiece, evaluate);
+        const std::size_t pieces = (end - next + kPiece - 1) / kPiece;
         next = end;
         bool resumed = false;
-        for (unsigned k = 0; k < team.slots() && !resumed && !full; ++k) {
+        for (std::size_t k = 0; k < pieces && !resumed && !full; ++k) {
             for (std::size_t i : reached[k]) {
                 Next step = checkpoint();
                 if (step == Next::Stop) {

@@ -28,12 +28,14 @@ unsigned ParallelRanges::allCores() {
     return std::max(std::thread::hardware_concurrency(), 1u);
 }
 
-void ParallelRanges::runPart(unsigned slot, unsigned count, std::size_t begin, std::size_t end, const Work& work) {
-    const std::size_t length = end - begin;
-    const std::size_t from = begin + length * slot / count;
-    const std::size_t to = begin + length * (slot + 1) / count;
+void ParallelRanges::takePieces(unsigned slot) {
     try {
-        work(slot, from, to);
+        for (;;) {
+            const std::size_t index = nextPiece_.fetch_add(1, std::memory_order_relaxed);
+            if (index >= pieces_) return;
+            const std::size_t from = begin_ + index * piece_;
+            (*work_)(slot, index, from, std::min(end_, from + piece_));
+        }
     } catch (...) {
         errors_[slot] = std::current_exception();
     }
@@ -42,42 +44,34 @@ void ParallelRanges::runPart(unsigned slot, unsigned count, std::size_t begin, s
 void ParallelRanges::helperLoop(unsigned slot) {
     std::uint64_t seen = 0;
     for (;;) {
-        const Work* work = nullptr;
-        std::size_t begin = 0, end = 0;
-        unsigned count = 1;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             start_.wait(lock, [&] { return quit_ || round_ != seen; });
             if (quit_) return;
             seen = round_;
-            work = work_;
-            begin = begin_;
-            end = end_;
-            count = count_;
         }
-        runPart(slot, count, begin, end, *work);
+        takePieces(slot);
         std::lock_guard<std::mutex> lock(mutex_);
         if (--pending_ == 0) done_.notify_one();
     }
 }
 
-void ParallelRanges::run(std::size_t begin, std::size_t end, const Work& work) {
-    if (end < begin) end = begin;
-    if (helpers_.empty()) {
-        work(0, begin, end);
-        return;
-    }
+void ParallelRanges::run(std::size_t begin, std::size_t end, std::size_t piece, const Work& work) {
+    piece = std::max<std::size_t>(piece, 1);
+    end = std::max(begin, end);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         work_ = &work;
         begin_ = begin;
         end_ = end;
-        count_ = slots();
-        pending_ = count_ - 1;
+        piece_ = piece;
+        pieces_ = (end - begin + piece - 1) / piece;
+        nextPiece_.store(0, std::memory_order_relaxed);
+        pending_ = static_cast<unsigned>(helpers_.size());
         ++round_;
     }
-    start_.notify_all();
-    runPart(0, slots(), begin, end, work);
+    if (!helpers_.empty()) start_.notify_all();
+    takePieces(0);
     {
         std::unique_lock<std::mutex> lock(mutex_);
         done_.wait(lock, [&] { return pending_ == 0; });

@@ -130,49 +130,51 @@ std::vector<std::string> texts(const std::vector<NameRow>& rows) {
 
 }  // namespace
 
-TEST(ParallelRanges, SplitsTheRangeInOrderAmongItsSlotsAndRethrowsTheFirstFailure) {
+TEST(ParallelRanges, CutsTheRangeIntoPiecesInOrderAndRethrowsAFailure) {
     const struct {
         unsigned slots;
-        std::size_t begin, end;
-    } cases[] = {{1, 0, 10}, {3, 5, 5}, {4, 0, 3}, {4, 7, 1000}, {2, 0, 1}};
+        std::size_t begin, end, piece;
+    } cases[] = {{1, 0, 10, 3}, {3, 5, 5, 4}, {4, 0, 3, 8}, {4, 7, 1000, 16}, {2, 0, 64, 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.slots << " slots over [" << c.begin << ", " << c.end << ")");
+        SCOPED_TRACE(testing::Message() << c.slots << " slots over [" << c.begin << ", " << c.end << ") by "
+                                        << c.piece);
         ParallelRanges team(c.slots);
         ASSERT_EQ(team.slots(), c.slots);
-        std::vector<std::pair<std::size_t, std::size_t>> parts(c.slots);
-        std::vector<std::thread::id> firstThreads(c.slots), threads(c.slots);
-        for (int round = 0; round < 2; ++round) {
-            team.run(c.begin, c.end, [&](unsigned slot, std::size_t from, std::size_t to) {
-                parts[slot] = {from, to};
-                threads[slot] = std::this_thread::get_id();
+        const std::size_t pieces = (c.end - c.begin + c.piece - 1) / c.piece;
+        std::vector<std::pair<std::size_t, std::size_t>> parts(pieces);
+        std::vector<std::thread::id> slotThread(c.slots);
+        std::mutex mutex;
+        bool sameThread = true;
+        for (int round = 0; round < 3; ++round) {
+            team.run(c.begin, c.end, c.piece, [&](unsigned slot, std::size_t index, std::size_t from, std::size_t to) {
+                parts.at(index) = {from, to};
+                std::lock_guard<std::mutex> lock(mutex);
+                if (slotThread[slot] == std::thread::id()) slotThread[slot] = std::this_thread::get_id();
+                sameThread = sameThread && slotThread[slot] == std::this_thread::get_id();
             });
-            if (round == 0) firstThreads = threads;
         }
-        EXPECT_EQ(threads, firstThreads);  // a slot keeps its thread
-        EXPECT_EQ(threads[0], std::this_thread::get_id());
-        std::size_t at = c.begin, smallest = c.end - c.begin, largest = 0;
+        EXPECT_TRUE(sameThread);  // a slot keeps its thread
+        EXPECT_TRUE(slotThread[0] == std::thread::id() || slotThread[0] == std::this_thread::get_id());
+        std::size_t at = c.begin;
         for (const auto& [from, to] : parts) {
             EXPECT_EQ(from, at);
+            EXPECT_EQ(to, std::min(c.end, from + c.piece));
             at = to;
-            smallest = std::min(smallest, to - from);
-            largest = std::max(largest, to - from);
         }
         EXPECT_EQ(at, c.end);
-        EXPECT_LE(largest - smallest, 1u);
     }
 
     ParallelRanges team(4);
-    auto failing = [](unsigned slot, std::size_t, std::size_t) {
-        if (slot >= 2) throw std::runtime_error("slot " + std::to_string(slot));
-    };
     try {
-        team.run(0, 100, failing);
+        team.run(0, 100, 10, [](unsigned, std::size_t index, std::size_t, std::size_t) {
+            if (index >= 5) throw std::runtime_error("piece " + std::to_string(index));
+        });
         ADD_FAILURE() << "no exception";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "slot 2");
+        EXPECT_EQ(std::string(e.what()).substr(0, 6), "piece ");
     }
     std::atomic<std::size_t> covered{0};
-    team.run(0, 100, [&](unsigned, std::size_t from, std::size_t to) { covered += to - from; });
+    team.run(0, 100, 7, [&](unsigned, std::size_t, std::size_t from, std::size_t to) { covered += to - from; });
     EXPECT_EQ(covered.load(), 100u);  // the team still works after a failure
 }
 
