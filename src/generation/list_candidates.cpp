@@ -43,8 +43,7 @@ struct SurnameView {
     CharFacts s1, s2;
     bool oneChar = false;
 
-    SurnameView(const std::string& surname, numerology::RunCharTable& table, refdata::NameDb& db)
-        : text(surname) {
+    SurnameView(const std::string& surname, numerology::RunCharTable& table, refdata::NameDb& db) : text(surname) {
         std::vector<std::string> chars = text::splitChars(surname);
         addOwnFacts(chars, db, table);
         count = static_cast<int>(chars.size());
@@ -74,9 +73,9 @@ NameRow rowOf(std::size_t number, const std::string& surname, const std::string&
     return row;
 }
 
-ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candidates,
-                           numerology::RunCharTable& table, refdata::NameDb& db, numerology::LuckTable& luck,
-                           const SharedRunInputs& inputs, RunHost& host, worker::WorkerControl* control) {
+ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candidates, numerology::RunCharTable& table,
+                           refdata::NameDb& db, numerology::LuckTable& luck, const SharedRunInputs& inputs,
+                           RunHost& host, worker::WorkerControl* control) {
     ListOutcome outcome;
     SurnameView surname(inputs.get().surname, table, db);
     // Per entry: does its text contain the surname? Candidates of two entries
@@ -89,9 +88,7 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
     refreshHolds();
 
     // The score of candidate i with the current surname, kSkipped for a name
-    // that contains the surname. Runs on every slot of the team at once: it
-    // only reads the candidates, the surname and `holds`, which change only
-    // between two rounds, and the slot's own luck table.
+    // that contains the surname.
     auto scoreOf = [&](std::size_t i, numerology::LuckTable& slotLuck) {
         const auto& name = candidates.names[i];
         const CharFacts& g1 = candidates.chars[static_cast<std::size_t>(name[0])];
@@ -102,25 +99,32 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
         return numerology::evaluateFacts(surname.count, &surname.s1, &surname.s2, g2 ? 2 : 1, &g1, g2, slotLuck).score;
     };
 
+    // The team evaluates a block at a time. Every slot has its own luck table
+    // and judge (slot 0 is this thread and uses `luck`); a piece of the block
+    // gives the candidates in it that reach the minimum and pass the judge.
+    // The work only reads the candidates, the surname and `holds`, which
+    // change between two rounds only.
     ParallelRanges team(request.threads ? request.threads : ParallelRanges::allCores());
-    // Per slot its luck table (slot 0 is this thread and uses `luck`); per
-    // piece of the block the candidates reaching the minimum.
     std::vector<std::unique_ptr<numerology::LuckTable>> slotLuck(team.slots());
     for (unsigned k = 1; k < team.slots(); ++k) slotLuck[k] = std::make_unique<numerology::LuckTable>(db);
+    std::vector<std::optional<quality::NameJudge>> judges(team.slots());
+    if (request.quality.any())
+        for (auto& judge : judges) judge.emplace(db);
     const std::size_t block = kPiece * kPiecesPerSlot * team.slots();
-    std::vector<std::vector<std::size_t>> reached((block + kPiece - 1) / kPiece);
+    std::vector<std::vector<std::size_t>> qualified((block + kPiece - 1) / kPiece);
     const ParallelRanges::Work evaluate = [&](unsigned slot, std::size_t piece, std::size_t from, std::size_t to) {
         numerology::LuckTable& own = slot == 0 ? luck : *slotLuck[slot];
-        std::vector<std::size_t>& out = reached[piece];
+        std::optional<quality::NameJudge>& judge = judges[slot];
+        std::vector<std::size_t>& out = qualified[piece];
         out.clear();
         for (std::size_t i = from; i < to; ++i) {
-            int score = scoreOf(i, own);
-            if (score != kSkipped && score >= request.minimum) out.push_back(i);
+            const int score = scoreOf(i, own);
+            if (score == kSkipped || score < request.minimum) continue;
+            if (judge && !judge->passes(request.quality, surname.text, candidates.text(i))) continue;
+            out.push_back(i);
         }
     };
 
-    std::optional<quality::NameJudge> judge;
-    if (request.quality.any()) judge.emplace(db);
     std::vector<NameRow> batch;
     long long lastFlush = nowMs();
     auto flush = [&] {
@@ -140,10 +144,11 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
         return Next::Resumed;
     };
 
-    // Rounds of one block each: the team finds the candidates of the block
-    // reaching the minimum, then this thread lists them in candidate order.
-    // A pause while listing a block ends the block there, and the round
-    // after the resume starts at the candidate not yet listed.
+    // Rounds of one block each: the team finds the qualifying candidates of
+    // the block, then this thread lists them in candidate order up to the
+    // capacity. A pause while listing a block ends the block there: the round
+    // after the resume starts at the first candidate not listed, judged with
+    // the surname read anew.
     const std::size_t total = candidates.names.size();
     std::size_t next = 0;
     bool full = false;
@@ -158,7 +163,7 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
         next = end;
         bool resumed = false;
         for (std::size_t k = 0; k < pieces && !resumed && !full; ++k) {
-            for (std::size_t i : reached[k]) {
+            for (std::size_t i : qualified[k]) {
                 Next step = checkpoint();
                 if (step == Next::Stop) {
                     outcome.stopped = true;
@@ -169,15 +174,12 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
                     resumed = true;
                     break;
                 }
-                const std::string given = candidates.text(i);
-                if (judge && !judge->passes(request.quality, surname.text, given)) continue;
-
                 const auto& name = candidates.names[i];
                 const CharFacts* g1 = &candidates.chars[static_cast<std::size_t>(name[0])];
                 const CharFacts* g2 = name[1] >= 0 ? &candidates.chars[static_cast<std::size_t>(name[1])] : nullptr;
                 ++outcome.listed;
-                batch.push_back(rowOf(outcome.listed, surname.text, given, &surname.s1, &surname.s2, g1, g2,
-                                      surname.count, g2 ? 2 : 1, luck));
+                batch.push_back(rowOf(outcome.listed, surname.text, candidates.text(i), &surname.s1, &surname.s2, g1,
+                                      g2, surname.count, g2 ? 2 : 1, luck));
                 if (outcome.listed == 1 && request.closesWaiting) {
                     flush();
                     host.closeWaiting();

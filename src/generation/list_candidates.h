@@ -5,20 +5,20 @@
 
 #include "generation/candidates.h"
 #include "generation/run_host.h"
-#include "quality/name_judge.h"
 #include "numerology/luck.h"
+#include "quality/name_judge.h"
 #include "worker/worker_control.h"
 
 namespace nuvelo::generation {
 
 struct ListRequest {
     ListId list = ListId::HighScore;
-    std::size_t capacity = 0;   // 0: unlimited
-    int minimum = 0;            // minimum score
-    bool closesWaiting = false; // the first row closes the waiting window
+    std::size_t capacity = 0;                        // 0: unlimited
+    int minimum = 0;                                 // minimum score
+    bool closesWaiting = false;                      // the first row closes the waiting window
     RunControl pauseButton = RunControl::HighPause;  // enabled with the first row when closesWaiting
-    quality::QualityFilters quality;  // names failing a ticked filter are not listed
-    unsigned threads = 1;             // threads evaluating the candidates; 0: one per core
+    quality::QualityFilters quality;                 // names failing a ticked filter are not listed
+    unsigned threads = 1;                            // threads evaluating the candidates; 0: one per core
 };
 
 struct ListOutcome {
@@ -37,14 +37,13 @@ struct ListOutcome {
 // parts of a block of candidates at once, each with a luck table of its own
 // (`luck` serves the calling thread), and the calling thread lists, judges,
 // numbers and hands over the rows of the block in candidate order.
-ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candidates,
-                           numerology::RunCharTable& table, refdata::NameDb& db, numerology::LuckTable& luck,
-                           const SharedRunInputs& inputs, RunHost& host, worker::WorkerControl* control);
+ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candidates, numerology::RunCharTable& table,
+                           refdata::NameDb& db, numerology::LuckTable& luck, const SharedRunInputs& inputs,
+                           RunHost& host, worker::WorkerControl* control);
 
 // One list row of a name (cells as in every scored list).
-NameRow rowOf(std::size_t number, const std::string& surname, const std::string& given,
-              const numerology::CharFacts* s1, const numerology::CharFacts* s2,
-              const numerology::CharFacts* g1, const numerology::CharFacts* g2, int surnameCount,
-              int givenCount, numerology::LuckTable& luck);
+NameRow rowOf(std::size_t number, const std::string& surname, const std::string& given, const numerology::CharFacts* s1,
+              const numerology::CharFacts* s2, const numerology::CharFacts* g1, const numerology::CharFacts* g2,
+              int surnameCount, int givenCount, numerology::LuckTable& luck);
 
 }  // namespace nuvelo::generation
