@@ -33,10 +33,11 @@ struct ListOutcome {
 // host to sort and renumber the list. While paused no row is handed over;
 // after a resume the surname is read again from `inputs`. The surname's own
 // characters are looked up in `db` and added to `table` (addOwnFacts) first.
-// The rows are the same for any number of threads: the threads evaluate the
-// parts of a block of candidates at once, each with a luck table of its own
-// (`luck` serves the calling thread), and the calling thread lists, judges,
-// numbers and hands over the rows of the block in candidate order.
+// The rows are the same for any number of threads: the threads evaluate and
+// judge the pieces of a block of candidates at once, each with a luck table
+// and a judge of its own (`luck` serves the calling thread), and the calling
+// thread builds, numbers and hands over the rows of the block in candidate
+// order.
 ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candidates, numerology::RunCharTable& table,
                            refdata::NameDb& db, numerology::LuckTable& luck, const SharedRunInputs& inputs,
                            RunHost& host, worker::WorkerControl* control);
