@@ -12,6 +12,7 @@
 #include "generation/generation_run.h"
 #include "generation/list_candidates.h"
 #include "generation/mode_pools.h"
+#include "generation/parallel_ranges.h"
 #include "generation/shuffle_pool.h"
 #include "numerology/evaluate_name.h"
 #include "refdata/reference_schema.h"
@@ -39,7 +40,8 @@ refdata::NameDb& syntheticDb() {
                  {c, std::to_string(3 + i % 17), std::to_string(4 + i % 19), elements[i % 5]});
     }
     for (int n = 1; n <= 81; ++n)
-        db.query("insert into NV_八一灵动数 (Id, 吉凶) values (?, ?)", {std::to_string(n), words[(n * 7) % 5 < 2 ? 0 : 1]});
+        db.query("insert into NV_八一灵动数 (Id, 吉凶) values (?, ?)",
+                 {std::to_string(n), words[(n * 7) % 5 < 2 ? 0 : 1]});
     for (const char* a : elements)
         for (const char* b : elements)
             for (const char* c : elements)
@@ -76,30 +78,63 @@ void BM_HighScoreRun(benchmark::State& state) {
         benchmark::DoNotOptimize(host.rows(generation::ListId::HighScore).size());
     }
 }
-BENCHMARK(BM_HighScoreRun)->Unit(benchmark::kMillisecond);
+// The run lists on every core: wall time, and the CPU time of the whole process.
+BENCHMARK(BM_HighScoreRun)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The super-auspicious shape: the whole boy pool squared, about 3.4 million
 // candidates, each evaluated; nothing qualifies, so the loop itself is timed.
-void BM_SuperShapeLoop(benchmark::State& state) {
+struct SuperShape {
     generation::RunInputs in;
-    in.surname = "李";
-    auto random = generation::makeRandom(7);
-    std::vector<std::string> pool = generation::superPool(in, random);
     numerology::RunCharTable table;
     generation::CandidateSet candidates;
-    generation::superCandidates(pool, in.filters, syntheticDb(), table, candidates, nullptr);
     generation::SharedRunInputs shared;
-    shared.set(in);
-    for (auto _ : state) {
-        numerology::LuckTable luck(syntheticDb());
-        generation::CollectingHost host;
-        generation::ListRequest request{generation::ListId::Super, 100000, 101, true,
-                                        generation::RunControl::SuperPause, {}};
-        auto outcome = generation::listCandidates(request, candidates, table, syntheticDb(), luck, shared, host, nullptr);
-        benchmark::DoNotOptimize(outcome.listed);
-    }
-    state.SetLabel(std::to_string(candidates.names.size()) + " candidates");
+};
+
+const SuperShape& superShape() {
+    static SuperShape s;
+    static const bool ready = [] {
+        s.in.surname = "李";
+        auto random = generation::makeRandom(7);
+        std::vector<std::string> pool = generation::superPool(s.in, random);
+        generation::superCandidates(pool, s.in.filters, syntheticDb(), s.table, s.candidates, nullptr);
+        s.shared.set(s.in);
+        return true;
+    }();
+    (void)ready;
+    return s;
+}
+
+// Lists the shape on `threads` threads (0: every core).
+std::size_t listSuperShape(unsigned threads) {
+    const SuperShape& shape = superShape();
+    numerology::RunCharTable table = shape.table;
+    numerology::LuckTable luck(syntheticDb());
+    generation::CollectingHost host;
+    generation::ListRequest request;
+    request.list = generation::ListId::Super;
+    request.capacity = 100000;
+    request.minimum = 101;  // above every score: nothing is listed
+    request.closesWaiting = true;
+    request.pauseButton = generation::RunControl::SuperPause;
+    request.threads = threads;
+    return generation::listCandidates(request, shape.candidates, table, syntheticDb(), luck, shape.shared, host,
+                                      nullptr)
+        .listed;
+}
+
+void BM_SuperShapeLoop(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(listSuperShape(1));
+    state.SetLabel(std::to_string(superShape().candidates.names.size()) + " candidates");
 }
 BENCHMARK(BM_SuperShapeLoop)->Unit(benchmark::kMillisecond);
+
+// The same loop as a run lists it, on one thread (1) and on every core (0):
+// the time is the wall time, the CPU time that of the whole process.
+void BM_SuperShapeParallel(benchmark::State& state) {
+    const auto threads = static_cast<unsigned>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(listSuperShape(threads));
+    state.SetLabel(std::to_string(threads ? threads : generation::ParallelRanges::allCores()) + " threads");
+}
+BENCHMARK(BM_SuperShapeParallel)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
