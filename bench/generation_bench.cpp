@@ -13,6 +13,7 @@
 #include "generation/generation_run.h"
 #include "generation/list_candidates.h"
 #include "generation/mode_pools.h"
+#include "generation/parallel_ranges.h"
 #include "generation/shuffle_pool.h"
 #include "numerology/evaluate_name.h"
 #include "numerology/run_evaluator.h"
@@ -94,7 +95,8 @@ void BM_HighScoreRun(benchmark::State& state) {
         benchmark::DoNotOptimize(host.rows(generation::ListId::HighScore).size());
     }
 }
-BENCHMARK(BM_HighScoreRun)->Unit(benchmark::kMillisecond);
+// The run lists on every core: wall time, and the CPU time of the whole process.
+BENCHMARK(BM_HighScoreRun)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The super-auspicious shape: the whole boy pool squared, about 3.4 million
 // candidates of surname 李.
@@ -103,39 +105,59 @@ struct SuperShape {
     numerology::RunCharTable table;
     generation::CandidateSet candidates;
     numerology::CharFacts surname;
+    generation::SharedRunInputs shared;
 };
+
 const SuperShape& superShape() {
-    static const SuperShape shape = [] {
-        SuperShape s;
+    static SuperShape s;
+    static const bool ready = [] {
         s.in.surname = "李";
         auto random = generation::makeRandom(7);
         std::vector<std::string> pool = generation::superPool(s.in, random);
-        generation::superCandidates(pool, s.in.filters, syntheticDb(), s.table, s.candidates, nullptr);
-        if (numerology::lookupFacts(syntheticDb(), "李", s.surname).failed()) std::abort();
-        return s;
+        if (generation::superCandidates(pool, s.in.filters, syntheticDb(), s.table, s.candidates, nullptr) !=
+                generation::PassResult::Done ||
+            numerology::lookupFacts(syntheticDb(), "李", s.surname).failed())
+            std::abort();
+        s.shared.set(s.in);
+        return true;
     }();
-    return shape;
+    (void)ready;
+    return s;
 }
 
-// The listing loop over the shape, each candidate evaluated; nothing
-// qualifies, so the loop itself is timed.
-void BM_SuperShapeLoop(benchmark::State& state) {
+// Lists the shape on `threads` threads (0: every core); every candidate is
+// evaluated and nothing qualifies, so the listing loop itself is timed.
+std::size_t listSuperShape(unsigned threads) {
     const SuperShape& shape = superShape();
     numerology::RunCharTable table = shape.table;
-    generation::SharedRunInputs shared;
-    shared.set(shape.in);
-    for (auto _ : state) {
-        numerology::LuckTable luck(syntheticDb());
-        generation::CollectingHost host;
-        generation::ListRequest request{generation::ListId::Super, 100000, 101, true,
-                                        generation::RunControl::SuperPause, {}};
-        auto outcome =
-            generation::listCandidates(request, shape.candidates, table, syntheticDb(), luck, shared, host, nullptr);
-        benchmark::DoNotOptimize(outcome.listed);
-    }
-    state.SetLabel(std::to_string(shape.candidates.names.size()) + " candidates");
+    numerology::LuckTable luck(syntheticDb());
+    generation::CollectingHost host;
+    generation::ListRequest request;
+    request.list = generation::ListId::Super;
+    request.capacity = 100000;
+    request.minimum = 101;  // above every score: nothing is listed
+    request.closesWaiting = true;
+    request.pauseButton = generation::RunControl::SuperPause;
+    request.threads = threads;
+    return generation::listCandidates(request, shape.candidates, table, syntheticDb(), luck, shape.shared, host,
+                                      nullptr)
+        .listed;
+}
+
+void BM_SuperShapeLoop(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(listSuperShape(1));
+    state.SetLabel(std::to_string(superShape().candidates.names.size()) + " candidates");
 }
 BENCHMARK(BM_SuperShapeLoop)->Unit(benchmark::kMillisecond);
+
+// The same loop as a run lists it, on one thread (1) and on every core (0):
+// the time is the wall time, the CPU time that of the whole process.
+void BM_SuperShapeParallel(benchmark::State& state) {
+    const auto threads = static_cast<unsigned>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(listSuperShape(threads));
+    state.SetLabel(std::to_string(threads ? threads : generation::ParallelRanges::allCores()) + " threads");
+}
+BENCHMARK(BM_SuperShapeParallel)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The evaluations alone over the same shape, one core: evaluateFacts with
 // the run's LuckTable, then RunEvaluator (built inside the timing).

@@ -62,6 +62,13 @@ void BM_SuperRunQuality(benchmark::State& state) {
     }
     state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_SuperRunQuality)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The run lists on every core: wall time, and the CPU time of the whole process.
+BENCHMARK(BM_SuperRunQuality)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace

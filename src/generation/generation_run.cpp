@@ -57,10 +57,11 @@ struct Run {
 
     ListOutcome list(ListId id, std::size_t capacity, int minimum, bool closes, RunControl pause) {
         LuckTable luck(db);
-        const quality::QualityFilters filters =
-            id == ListId::HighScore || id == ListId::Super ? in.quality : quality::QualityFilters{};
-        ListOutcome outcome = listCandidates(ListRequest{id, capacity, minimum, closes, pause, filters}, candidates,
-                                             table, db, luck, shared, host, control);
+        // The two scored modes judge the quality and evaluate on every core.
+        const bool scored = id == ListId::HighScore || id == ListId::Super;
+        const quality::QualityFilters filters = scored ? in.quality : quality::QualityFilters{};
+        ListOutcome outcome = listCandidates(ListRequest{id, capacity, minimum, closes, pause, filters, scored ? 0u : 1u},
+                                             candidates, table, db, luck, shared, host, control);
         if (!outcome.stopped && !lookupFailed(table.status())) lookupFailed(luck.status());
         return outcome;
     }
