@@ -42,7 +42,8 @@ refdata::NameDb& syntheticDb() {
                  {c, std::to_string(3 + i % 17), std::to_string(4 + i % 19), elements[i % 5]});
     }
     for (int n = 1; n <= 81; ++n)
-        db.query("insert into NV_八一灵动数 (Id, 吉凶) values (?, ?)", {std::to_string(n), words[(n * 7) % 5 < 2 ? 0 : 1]});
+        db.query("insert into NV_八一灵动数 (Id, 吉凶) values (?, ?)",
+                 {std::to_string(n), words[(n * 7) % 5 < 2 ? 0 : 1]});
     for (const char* a : elements)
         for (const char* b : elements)
             for (const char* c : elements)

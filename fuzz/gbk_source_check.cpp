@@ -82,8 +82,9 @@ int convert(const std::string& inPath, const std::string& outPath) {
         if (b < 0x81 || b > 0xFE || i + 1 >= gbk.size()) continue;
         auto trail = static_cast<unsigned char>(gbk[++i]);
         if (trail == 0x5C || trail == 0x22) {
-            std::fprintf(stderr, "%s:%d: the GBK character %02X %02X ends in '%c', which clang would lex differently from GCC\n",
-                         inPath.c_str(), line, b, trail, trail);
+            std::fprintf(
+                stderr, "%s:%d: the GBK character %02X %02X ends in '%c', which clang would lex differently from GCC\n",
+                inPath.c_str(), line, b, trail, trail);
             clean = false;
         }
     }
@@ -128,7 +129,8 @@ int asciiLiterals(const std::string& path, const std::vector<std::string>& roots
         if (!checked) continue;
         for (char c : line)
             if (static_cast<unsigned char>(c) >= 0x80) {
-                std::cerr << file << ": a literal holds non-ASCII text; list the file among the fuzz build's GBK files:\n    "
+                std::cerr << file
+                          << ": a literal holds non-ASCII text; list the file among the fuzz build's GBK files:\n    "
                           << line << "\n";
                 clean = false;
                 break;
@@ -142,7 +144,8 @@ int asciiLiterals(const std::string& path, const std::vector<std::string>& roots
 int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "convert" && argc == 4) return convert(argv[2], argv[3]);
-    if (mode == "ascii-literals" && argc >= 4) return asciiLiterals(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+    if (mode == "ascii-literals" && argc >= 4)
+        return asciiLiterals(argv[2], std::vector<std::string>(argv + 3, argv + argc));
     std::cerr << "usage: gbk_source_check convert IN OUT | ascii-literals PREPROCESSED ROOT...\n";
     return 2;
 }

@@ -25,8 +25,10 @@ void checkSplitChars(std::string_view text) {
         const std::string& c = chars[i];
         FUZZ_CHECK(c.size() == 1 || c.size() == 2);
         auto first = static_cast<unsigned char>(c[0]);
-        if (c.size() == 2) FUZZ_CHECK(first >= 123);
-        else FUZZ_CHECK(first < 123 || i + 1 == chars.size());
+        if (c.size() == 2)
+            FUZZ_CHECK(first >= 123);
+        else
+            FUZZ_CHECK(first < 123 || i + 1 == chars.size());
         joined += c;
     }
     FUZZ_CHECK(joined == text);

@@ -123,7 +123,9 @@ bool readFile(const fs::path& file, std::string& content) {
     return !in.bad();
 }
 
-bool isGbkText(const std::string& utf8) { return !text::toGbk(utf8).empty(); }
+bool isGbkText(const std::string& utf8) {
+    return !text::toGbk(utf8).empty();
+}
 
 struct TableCategories {
     std::vector<std::string> captions;  // UTF-8, menu order (position = index + 1)
@@ -179,10 +181,11 @@ bool writeTable(BuildContext& ctx, const std::string& table, const TableCategori
             auto [it, fresh] = titleOwner.emplace(a.title, caption);
             if (!fresh) problems.push_back(where + ": title \"" + a.title + "\" already used in " + it->second);
             if (!isGbkText(a.title)) problems.push_back(where + ": title \"" + a.title + "\" is not GBK text");
-            if (!isGbkText(a.body)) problems.push_back(where + ": body of \"" + a.title + "\" is not GBK text");
+            if (!isGbkText(a.body))
+                problems.push_back(where + ": body of \"" + a.title + "\" is not GBK text");
             else if (const std::size_t length = textLength(a.body); length < kMinArticleChars)
-                problems.push_back(where + ": \"" + a.title + "\" has " + std::to_string(length) + " characters, at least " +
-                                   std::to_string(kMinArticleChars) + " needed");
+                problems.push_back(where + ": \"" + a.title + "\" has " + std::to_string(length) +
+                                   " characters, at least " + std::to_string(kMinArticleChars) + " needed");
         }
     }
     if (!problems.empty()) {
@@ -195,8 +198,8 @@ bool writeTable(BuildContext& ctx, const std::string& table, const TableCategori
     int id = 0;
     for (std::size_t i = 0; i < cats.captions.size(); ++i)
         for (const Article& a : perCategory[i])
-            if (!insertRow(ctx, tableName, {std::to_string(++id), std::to_string(i + 1), cats.captions[i], a.title, a.body},
-                           error))
+            if (!insertRow(ctx, tableName,
+                           {std::to_string(++id), std::to_string(i + 1), cats.captions[i], a.title, a.body}, error))
                 return false;
     return true;
 }

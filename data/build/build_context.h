@@ -17,26 +17,25 @@ namespace nuvelo::dbbuild {
 
 struct BuildContext {
     sqlite3* db = nullptr;
-    std::filesystem::path sourceDir;   // the repository
-    std::filesystem::path inputsDir;   // TSV files written by extract/*.mjs
-    std::filesystem::path reportDir;   // where the builder leaves its reports (next to the database)
+    std::filesystem::path sourceDir;  // the repository
+    std::filesystem::path inputsDir;  // TSV files written by extract/*.mjs
+    std::filesystem::path reportDir;  // where the builder leaves its reports (next to the database)
     std::filesystem::path contentDir() const { return sourceDir / "data" / "content"; }
     std::filesystem::path modulesDir() const { return sourceDir / "data" / "build" / "node_modules"; }
 };
 
 // Inserts one row of UTF-8 texts; a value that reads as a plain decimal
 // integer in an Integer column is stored by the column's affinity.
-bool insertRow(BuildContext& ctx, const std::string& table, const std::vector<std::string>& values,
-               std::string& error);
+bool insertRow(BuildContext& ctx, const std::string& table, const std::vector<std::string>& values, std::string& error);
 
-bool writeCharTable(BuildContext& ctx, std::string& error);       // NV_CNWord
-bool writeLuckTables(BuildContext& ctx, std::string& error);      // NV_八一灵动数, NV_三才配置
-bool writeSurnameTable(BuildContext& ctx, std::string& error);    // NV_百家姓
-bool writePoemTables(BuildContext& ctx, std::string& error);      // NV_全唐诗, NV_Poet
-bool writeEnglishTable(BuildContext& ctx, std::string& error);    // NV_EName
-bool writeArticleTables(BuildContext& ctx, std::string& error);   // NV_育儿百科, NV_算命风水
+bool writeCharTable(BuildContext& ctx, std::string& error);      // NV_CNWord
+bool writeLuckTables(BuildContext& ctx, std::string& error);     // NV_八一灵动数, NV_三才配置
+bool writeSurnameTable(BuildContext& ctx, std::string& error);   // NV_百家姓
+bool writePoemTables(BuildContext& ctx, std::string& error);     // NV_全唐诗, NV_Poet
+bool writeEnglishTable(BuildContext& ctx, std::string& error);   // NV_EName
+bool writeArticleTables(BuildContext& ctx, std::string& error);  // NV_育儿百科, NV_算命风水
 // NV_谐音, NV_古诗词, NV_出处索引 (after the poems: the index covers NV_全唐诗)
 bool writeQualityTables(BuildContext& ctx, std::string& error);
-bool writePlaceTable(BuildContext& ctx, std::string& error);      // NV_Place
+bool writePlaceTable(BuildContext& ctx, std::string& error);  // NV_Place
 
 }  // namespace nuvelo::dbbuild

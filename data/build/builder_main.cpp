@@ -38,10 +38,14 @@ int main(int argc, char** argv) {
     dbbuild::BuildContext ctx;
     fs::path out;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--source")) ctx.sourceDir = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--inputs")) ctx.inputsDir = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
-        else return usage();
+        if (!std::strcmp(argv[i], "--source"))
+            ctx.sourceDir = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--inputs"))
+            ctx.inputsDir = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--out"))
+            out = argv[i + 1];
+        else
+            return usage();
     }
     if (ctx.sourceDir.empty() || ctx.inputsDir.empty() || out.empty()) return usage();
     ctx.reportDir = out.parent_path();
@@ -64,8 +68,7 @@ int main(int argc, char** argv) {
         {"characters", dbbuild::writeCharTable},       {"luck tables", dbbuild::writeLuckTables},
         {"surnames", dbbuild::writeSurnameTable},      {"poems", dbbuild::writePoemTables},
         {"english names", dbbuild::writeEnglishTable}, {"articles", dbbuild::writeArticleTables},
-        {"name quality", dbbuild::writeQualityTables},
-        {"places", dbbuild::writePlaceTable},
+        {"name quality", dbbuild::writeQualityTables}, {"places", dbbuild::writePlaceTable},
     };
     for (const auto& [what, writer] : writers) {
         if (!ok) break;

@@ -21,7 +21,7 @@ struct BasicFacts {
     std::vector<std::string> readings;  // toned, main reading first
     std::string traditional;
     std::string element;
-    std::string definition;  // English gloss, may be empty
+    std::string definition;              // English gloss, may be empty
     const CharSenses* senses = nullptr;  // our Chinese senses, may be null
 };
 

@@ -14,7 +14,9 @@ namespace nuvelo::dbbuild {
 
 namespace {
 
-bool holdsGbk(const std::string& utf8) { return utf8.empty() || !text::toGbk(utf8).empty(); }
+bool holdsGbk(const std::string& utf8) {
+    return utf8.empty() || !text::toGbk(utf8).empty();
+}
 
 std::vector<std::string> fieldsOf(const std::string& line) {
     std::vector<std::string> fields;

@@ -46,7 +46,9 @@ struct NpmCharData {
     std::unordered_map<char32_t, std::vector<WordGloss>> cedictOwn;    // the character's own CC-CEDICT entries
 };
 
-bool holdsGbk(const std::string& utf8) { return !utf8.empty() && !text::toGbk(utf8).empty(); }
+bool holdsGbk(const std::string& utf8) {
+    return !utf8.empty() && !text::toGbk(utf8).empty();
+}
 
 // Calls take(fields) for every line of a TSV file written by an extractor.
 template <typename Take>
@@ -194,7 +196,8 @@ std::vector<std::string> readingsOf(char32_t cp, const CharOverrides& overrides,
                                     const UnihanChar* unihan) {
     std::vector<std::string> all;
     if (auto it = overrides.readings.find(cp); it != overrides.readings.end()) all = it->second;
-    if (auto it = npm.readings.find(cp); it != npm.readings.end()) all.insert(all.end(), it->second.begin(), it->second.end());
+    if (auto it = npm.readings.find(cp); it != npm.readings.end())
+        all.insert(all.end(), it->second.begin(), it->second.end());
     if (all.empty() && unihan && !unihan->mandarin.empty()) all.push_back(unihan->mandarin);
     std::vector<std::string> kept;
     for (const std::string& r : all)
@@ -303,9 +306,10 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
     WordWeights weights;
     if (!readCharSenses(ctx.contentDir() / "characters" / "senses", senses, error) ||
         !readUnfitTerms(ctx.contentDir() / "characters" / "unfit_words.txt", unfitTerms, error) ||
-        !readUnihan(kUnicodeDir, unihan, error) || !readRadicalChars(kUnicodeDir / "CJKRadicals.txt", radicalChars, error) ||
-        !readCharOverrides(ctx.contentDir() / "characters", overrides, error) || !readNpmData(ctx.inputsDir, npm, error) ||
-        !s2t.open("s2t.json", error) || !t2s.open("t2s.json", error) ||
+        !readUnihan(kUnicodeDir, unihan, error) ||
+        !readRadicalChars(kUnicodeDir / "CJKRadicals.txt", radicalChars, error) ||
+        !readCharOverrides(ctx.contentDir() / "characters", overrides, error) ||
+        !readNpmData(ctx.inputsDir, npm, error) || !s2t.open("s2t.json", error) || !t2s.open("t2s.json", error) ||
         !readWordWeights(kRimeEssay, t2s, weights, error) ||
         !readSurnameChars(ctx.modulesDir(), t2s, surnameChars, error))
         return false;
@@ -331,7 +335,8 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
         const std::string gbk = text::toGbk(ch);
         auto own = unihan.find(cp);
         char32_t tradCp = cp;
-        if (auto it = overrides.traditional.find(cp); it != overrides.traditional.end()) tradCp = it->second;
+        if (auto it = overrides.traditional.find(cp); it != overrides.traditional.end())
+            tradCp = it->second;
         else if (char32_t converted = singleCodePoint(s2t.convert(ch)); converted && holdsGbk(utf8Of(converted)))
             tradCp = converted;
         auto trad = unihan.find(tradCp);
@@ -386,14 +391,27 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
             if (gb2312.count(cp)) ++counts.sensesGb2312;
             if (!ours->meaning.empty()) ++counts.meanings;
         }
-        const std::string detailed = detailedExplanation(wordsOf(cp, npm, unfitTerms, weights, required.count(cp) != 0, wordSource));
+        const std::string detailed =
+            detailedExplanation(wordsOf(cp, npm, unfitTerms, weights, required.count(cp) != 0, wordSource));
 
         const int code = (static_cast<unsigned char>(gbk[0]) << 8) | static_cast<unsigned char>(gbk[1]);
         ++counts.rows;
-        const std::vector<std::string> row = {
-            std::to_string(counts.rows), std::to_string(code), ch, ch, utf8Of(tradCp), std::to_string(simplified),
-            std::to_string(kangxi), syllable.toneless, joinReadings(readings), syllable.initial, syllable.final,
-            radical, elementName, "", basic, detailed};
+        const std::vector<std::string> row = {std::to_string(counts.rows),
+                                              std::to_string(code),
+                                              ch,
+                                              ch,
+                                              utf8Of(tradCp),
+                                              std::to_string(simplified),
+                                              std::to_string(kangxi),
+                                              syllable.toneless,
+                                              joinReadings(readings),
+                                              syllable.initial,
+                                              syllable.final,
+                                              radical,
+                                              elementName,
+                                              "",
+                                              basic,
+                                              detailed};
         if (!insertRow(ctx, table, row, error)) return false;
         if (u.tgh > 0) {
             // Levels of the 通用规范汉字表: 1..3500 level 1, ..6500 level 2, ..8105 level 3.
@@ -427,7 +445,8 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
     };
     if (!missing.empty()) return refuse(missing, "required characters lack data");
     if (!withoutSenses.empty())
-        return refuse(withoutSenses, "GB2312, pool or surname characters have no Chinese senses in data/content/characters/senses");
+        return refuse(withoutSenses,
+                      "GB2312, pool or surname characters have no Chinese senses in data/content/characters/senses");
     if (!withoutMeaning.empty()) return refuse(withoutMeaning, "pool or surname characters have no 取名寓意 line");
     if (!tooLong.empty()) return refuse(tooLong, "基本解释 texts are longer than 700 characters");
     const fs::path changesFile = ctx.reportDir / "kangxi_changes.tsv";
@@ -436,29 +455,33 @@ bool writeCharTable(BuildContext& ctx, std::string& error) {
         std::count_if(kangxiChanges.begin(), kangxiChanges.end(), [](const KangxiChange& c) { return c.pool; });
     const auto gbChanges =
         std::count_if(kangxiChanges.begin(), kangxiChanges.end(), [](const KangxiChange& c) { return c.gb2312; });
-    std::printf("NV_CNWord 繁体笔画数: %zu rows count the side form where the residual took the full radical "
-                "(pool %td, GB2312 %td), listed in %s\n",
-                kangxiChanges.size(), poolChanges, gbChanges, changesFile.string().c_str());
+    std::printf(
+        "NV_CNWord 繁体笔画数: %zu rows count the side form where the residual took the full radical "
+        "(pool %td, GB2312 %td), listed in %s\n",
+        kangxiChanges.size(), poolChanges, gbChanges, changesFile.string().c_str());
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("NV_CNWord: %d rows; GB2312 %d/%d; pool characters %d/%d (element from cnchar-info %d, "
-                "from the radical %d, from the initial %d):",
-                counts.rows, counts.gb2312, counts.gb2312Total, counts.required, counts.requiredTotal,
-                counts.fromTable, counts.fromRadical, counts.fromInitial);
+    std::printf(
+        "NV_CNWord: %d rows; GB2312 %d/%d; pool characters %d/%d (element from cnchar-info %d, "
+        "from the radical %d, from the initial %d):",
+        counts.rows, counts.gb2312, counts.gb2312Total, counts.required, counts.requiredTotal, counts.fromTable,
+        counts.fromRadical, counts.fromInitial);
     for (const auto& [name, n] : counts.elements) std::printf(" %s %d", name.c_str(), n);
     std::printf(" (without a cnchar-info element:");
     for (const auto& [name, n] : counts.elementsWithoutTable) std::printf(" %s %d", name.c_str(), n);
     std::printf("); %.1f s\n", seconds);
-    std::printf("NV_CNWord 详细解释 filled: %d rows, GB2312 %d/%d, pool %d/%d (cnchar-data words only %d, "
-                "with CC-CEDICT words %d, own CC-CEDICT entry %d)\n",
-                counts.detailed, counts.detailedGb2312, counts.gb2312Total, counts.detailedRequired,
-                counts.requiredTotal, counts.detailedBy[WordSource::Cnchar], counts.detailedBy[WordSource::Cedict],
-                counts.detailedBy[WordSource::CedictOwn]);
+    std::printf(
+        "NV_CNWord 详细解释 filled: %d rows, GB2312 %d/%d, pool %d/%d (cnchar-data words only %d, "
+        "with CC-CEDICT words %d, own CC-CEDICT entry %d)\n",
+        counts.detailed, counts.detailedGb2312, counts.gb2312Total, counts.detailedRequired, counts.requiredTotal,
+        counts.detailedBy[WordSource::Cnchar], counts.detailedBy[WordSource::Cedict],
+        counts.detailedBy[WordSource::CedictOwn]);
     std::printf("NV_规范汉字: level 1 %d, level 2 %d, level 3 %d\n", counts.standard[1], counts.standard[2],
                 counts.standard[3]);
-    std::printf("NV_CNWord 基本解释 with Chinese senses: pool %d/%d, surname characters %d/%zu, GB2312 %d/%d; "
-                "with a 取名寓意 line %d\n",
-                counts.sensesPool, counts.requiredTotal, counts.sensesSurname, surnameChars.size(), counts.sensesGb2312,
-                counts.gb2312Total, counts.meanings);
+    std::printf(
+        "NV_CNWord 基本解释 with Chinese senses: pool %d/%d, surname characters %d/%zu, GB2312 %d/%d; "
+        "with a 取名寓意 line %d\n",
+        counts.sensesPool, counts.requiredTotal, counts.sensesSurname, surnameChars.size(), counts.sensesGb2312,
+        counts.gb2312Total, counts.meanings);
     return true;
 }
 

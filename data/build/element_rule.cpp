@@ -10,11 +10,10 @@ struct InitialElement {
 };
 
 constexpr InitialElement kInitials[] = {
-    {"b", Element::Water}, {"p", Element::Water},  {"m", Element::Water},  {"f", Element::Water},
-    {"h", Element::Water}, {"d", Element::Fire},   {"t", Element::Fire},   {"n", Element::Fire},
-    {"l", Element::Fire},  {"zh", Element::Fire},  {"g", Element::Wood},   {"k", Element::Wood},
-    {"j", Element::Wood},  {"q", Element::Wood},   {"x", Element::Metal},  {"z", Element::Metal},
-    {"c", Element::Metal}, {"s", Element::Metal},  {"ch", Element::Metal}, {"sh", Element::Metal},
+    {"b", Element::Water}, {"p", Element::Water}, {"m", Element::Water}, {"f", Element::Water},  {"h", Element::Water},
+    {"d", Element::Fire},  {"t", Element::Fire},  {"n", Element::Fire},  {"l", Element::Fire},   {"zh", Element::Fire},
+    {"g", Element::Wood},  {"k", Element::Wood},  {"j", Element::Wood},  {"q", Element::Wood},   {"x", Element::Metal},
+    {"z", Element::Metal}, {"c", Element::Metal}, {"s", Element::Metal}, {"ch", Element::Metal}, {"sh", Element::Metal},
     {"r", Element::Metal}, {"", Element::Earth},
 };
 
@@ -38,7 +37,9 @@ constexpr RadicalElement kRadicals[] = {
 };
 
 // u8 literals stay UTF-8 whatever the execution character set is.
-const char* utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+const char* utf8(const char8_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
 
 }  // namespace
 
@@ -62,12 +63,18 @@ Element chooseElement(Element fromTable, int radicalNumber, std::string_view ini
 
 const char* elementText(Element element) {
     switch (element) {
-        case Element::Metal: return utf8(u8"金");
-        case Element::Wood: return utf8(u8"木");
-        case Element::Water: return utf8(u8"水");
-        case Element::Fire: return utf8(u8"火");
-        case Element::Earth: return utf8(u8"土");
-        case Element::None: break;
+        case Element::Metal:
+            return utf8(u8"金");
+        case Element::Wood:
+            return utf8(u8"木");
+        case Element::Water:
+            return utf8(u8"水");
+        case Element::Fire:
+            return utf8(u8"火");
+        case Element::Earth:
+            return utf8(u8"土");
+        case Element::None:
+            break;
     }
     return "";
 }

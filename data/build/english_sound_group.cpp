@@ -11,17 +11,25 @@ std::string soundGroupOf(const std::string& name) {
     const char first = name[0];
     const char second = name.size() > 1 ? name[1] : '\0';
     switch (first) {
-        case 'j': return "zh";
-        case 'c': return second == 'e' || second == 'i' || second == 'y' ? "s" : "ch";
+        case 'j':
+            return "zh";
+        case 'c':
+            return second == 'e' || second == 'i' || second == 'y' ? "s" : "ch";
         case 'k':
-        case 'q': return "ch";
+        case 'q':
+            return "ch";
         case 'x':
-        case 'z': return "th";
-        case 'y': return "e";
-        case 'o': return "a";
+        case 'z':
+            return "th";
+        case 'y':
+            return "e";
+        case 'o':
+            return "a";
         case 'u':
-        case 'v': return "w";
-        default: return std::string(1, first);
+        case 'v':
+            return "w";
+        default:
+            return std::string(1, first);
     }
 }
 

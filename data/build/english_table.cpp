@@ -104,7 +104,8 @@ bool readNameEntries(const std::filesystem::path& dir, std::map<std::string, Mea
             std::istringstream parts(line);
             for (std::string field; std::getline(parts, field, '\t');) f.push_back(field);
             if (f.size() != 4 || f[0].empty() || f[1].empty()) {
-                error = file.filename().string() + ":" + std::to_string(lineNo) + ": expected Name, Cnword, Languag and Mean";
+                error = file.filename().string() + ":" + std::to_string(lineNo) +
+                        ": expected Name, Cnword, Languag and Mean";
                 return false;
             }
             if (!entries.emplace(lower(f[0]), Meaning{f[2], f[3], f[1]}).second) {
@@ -124,7 +125,7 @@ bool writeEnglishTable(BuildContext& ctx, std::string& error) {
         error = "missing " + (ctx.inputsDir / "enames_lists.tsv").string();
         return false;
     }
-    std::map<std::string, NameFacts> names;    // by lower-case spelling
+    std::map<std::string, NameFacts> names;       // by lower-case spelling
     std::map<std::string, std::string> spelling;  // as the lists write it
     std::string line;
     while (std::getline(lists, line)) {
@@ -166,8 +167,9 @@ bool writeEnglishTable(BuildContext& ctx, std::string& error) {
         const std::string group = soundGroupOf(key);
         std::string index2 = group == index ? "" : group;
         // Our Chinese form where we wrote one, else the transliteration rule.
-        std::string cn = meaning != meanings.end() && !meaning->second.chinese.empty() ? meaning->second.chinese
-                                                                                        : transliterateName(key, sex == 2);
+        std::string cn = meaning != meanings.end() && !meaning->second.chinese.empty()
+                             ? meaning->second.chinese
+                             : transliterateName(key, sex == 2);
         if (meaning != meanings.end() && !meaning->second.mean.empty()) ++withMeaning;
         ++id;
         if (!insertRow(ctx, "NV_EName",
@@ -187,7 +189,10 @@ bool writeEnglishTable(BuildContext& ctx, std::string& error) {
     }
     std::string groups;
     for (const auto& [group, bySex] : perGroup) {
-        auto count = [&](int s) { auto it = bySex.find(s); return it == bySex.end() ? 0 : it->second; };
+        auto count = [&](int s) {
+            auto it = bySex.find(s);
+            return it == bySex.end() ? 0 : it->second;
+        };
         groups += " " + group + ":" + std::to_string(count(1)) + "/" + std::to_string(count(2)) + "/" +
                   std::to_string(count(3));
     }
@@ -196,13 +201,16 @@ bool writeEnglishTable(BuildContext& ctx, std::string& error) {
     // reading) reaches lists at least 20 names for boys and for girls and 3
     // for either sex; th (reached by z) has the only neutral name of the lists
     // that begins with th, x or z, so it needs one.
-    static const char* const kInitials[] = {"b", "p", "m", "f", "d", "t", "n", "l", "g", "k", "h", "j", "q", "x",
-                                            "zh", "ch", "sh", "r", "z", "c", "s", "a", "o", "e", "y", "w"};
+    static const char* const kInitials[] = {"b", "p",  "m",  "f",  "d", "t", "n", "l", "g", "k", "h", "j", "q",
+                                            "x", "zh", "ch", "sh", "r", "z", "c", "s", "a", "o", "e", "y", "w"};
     std::string thin;
     for (const char* initial : kInitials) {
         const std::string group = generation::groupKeyOf(initial);
         const auto& bySex = perGroup[group];
-        auto count = [&](int s) { auto it = bySex.find(s); return it == bySex.end() ? 0 : it->second; };
+        auto count = [&](int s) {
+            auto it = bySex.find(s);
+            return it == bySex.end() ? 0 : it->second;
+        };
         if (count(1) < 20 || count(2) < 20 || count(3) < (group == "th" ? 1 : 3))
             thin += " " + group + " (from " + initial + ")";
     }

@@ -13,8 +13,8 @@
 #include "luck_tsv.h"
 #include "refdata/reference_schema.h"
 #include "talent_composer.h"
-#include "utf8_chars.h"
 #include "text/gbk.h"
+#include "utf8_chars.h"
 
 namespace nuvelo::dbbuild {
 
@@ -106,9 +106,9 @@ bool writeNumbers(BuildContext& ctx, std::string& error) {
 // each one is stored as. "-" marks a triple the table leaves out; its word
 // is decided from the element relations and may be any of the five.
 const char* wordOfGrade(const std::string& grade) {
-    static const std::map<std::string, const char*> words = {
-        {"大吉", "大吉"},     {"中吉", "吉"},     {"吉", "吉"},   {"吉多于凶", "吉"},
-        {"吉凶参半", "中"}, {"凶多于吉", "凶"}, {"大凶", "大凶"}};
+    static const std::map<std::string, const char*> words = {{"大吉", "大吉"},   {"中吉", "吉"},     {"吉", "吉"},
+                                                             {"吉多于凶", "吉"}, {"吉凶参半", "中"}, {"凶多于吉", "凶"},
+                                                             {"大凶", "大凶"}};
     auto it = words.find(grade);
     return it == words.end() ? nullptr : it->second;
 }

@@ -7,7 +7,9 @@
 namespace nuvelo::dbbuild {
 
 namespace {
-opencc_t failed() { return reinterpret_cast<opencc_t>(static_cast<intptr_t>(-1)); }
+opencc_t failed() {
+    return reinterpret_cast<opencc_t>(static_cast<intptr_t>(-1));
+}
 }  // namespace
 
 OpenccConverter::~OpenccConverter() {

@@ -6,7 +6,9 @@ namespace nuvelo::dbbuild {
 
 namespace {
 
-const char* utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+const char* utf8(const char8_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
 
 struct Letter {
     const char8_t* toned;
@@ -15,10 +17,9 @@ struct Letter {
 
 // Toned vowels and the other non-ASCII letters of pinyin, by their plain form.
 const std::array<Letter, 30> kLetters = {{
-    {u8"ā", 'a'}, {u8"á", 'a'}, {u8"ǎ", 'a'}, {u8"à", 'a'}, {u8"ē", 'e'}, {u8"é", 'e'},
-    {u8"ě", 'e'}, {u8"è", 'e'}, {u8"ê", 'e'}, {u8"ī", 'i'}, {u8"í", 'i'}, {u8"ǐ", 'i'},
-    {u8"ì", 'i'}, {u8"ō", 'o'}, {u8"ó", 'o'}, {u8"ǒ", 'o'}, {u8"ò", 'o'}, {u8"ū", 'u'},
-    {u8"ú", 'u'}, {u8"ǔ", 'u'}, {u8"ù", 'u'}, {u8"ǖ", 'v'}, {u8"ǘ", 'v'}, {u8"ǚ", 'v'},
+    {u8"ā", 'a'}, {u8"á", 'a'}, {u8"ǎ", 'a'}, {u8"à", 'a'}, {u8"ē", 'e'}, {u8"é", 'e'}, {u8"ě", 'e'}, {u8"è", 'e'},
+    {u8"ê", 'e'}, {u8"ī", 'i'}, {u8"í", 'i'}, {u8"ǐ", 'i'}, {u8"ì", 'i'}, {u8"ō", 'o'}, {u8"ó", 'o'}, {u8"ǒ", 'o'},
+    {u8"ò", 'o'}, {u8"ū", 'u'}, {u8"ú", 'u'}, {u8"ǔ", 'u'}, {u8"ù", 'u'}, {u8"ǖ", 'v'}, {u8"ǘ", 'v'}, {u8"ǚ", 'v'},
     {u8"ǜ", 'v'}, {u8"ü", 'v'}, {u8"ń", 'n'}, {u8"ň", 'n'}, {u8"ǹ", 'n'}, {u8"ḿ", 'm'},
 }};
 
@@ -52,11 +53,10 @@ struct ZeroInitial {
     std::string_view final;
 };
 constexpr ZeroInitial kZeroInitials[] = {
-    {"yuan", "van"}, {"yue", "ve"},   {"yun", "vn"},   {"yu", "v"},     {"yong", "iong"},
-    {"ying", "ing"}, {"yang", "iang"}, {"yao", "iao"}, {"you", "iu"},   {"yan", "ian"},
-    {"yin", "in"},   {"ya", "ia"},    {"ye", "ie"},    {"yo", "io"},    {"yi", "i"},
-    {"wang", "uang"}, {"weng", "ueng"}, {"wai", "uai"}, {"wei", "ui"},  {"wan", "uan"},
-    {"wen", "un"},   {"wa", "ua"},    {"wo", "uo"},    {"wu", "u"},
+    {"yuan", "van"},  {"yue", "ve"},  {"yun", "vn"}, {"yu", "v"},      {"yong", "iong"}, {"ying", "ing"},
+    {"yang", "iang"}, {"yao", "iao"}, {"you", "iu"}, {"yan", "ian"},   {"yin", "in"},    {"ya", "ia"},
+    {"ye", "ie"},     {"yo", "io"},   {"yi", "i"},   {"wang", "uang"}, {"weng", "ueng"}, {"wai", "uai"},
+    {"wei", "ui"},    {"wan", "uan"}, {"wen", "un"}, {"wa", "ua"},     {"wo", "uo"},     {"wu", "u"},
 };
 
 }  // namespace

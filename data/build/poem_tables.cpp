@@ -19,7 +19,6 @@
 namespace nuvelo::dbbuild {
 namespace {
 
-
 std::string chineseNumber(int n) {
     static const char* digits[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
     if (n < 10) return digits[n];

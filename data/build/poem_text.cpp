@@ -45,11 +45,15 @@ const std::string& gbkBytes(char32_t c) {
     return it->second;
 }
 
-bool isHan(char32_t c) { return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000; }
+bool isHan(char32_t c) {
+    return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000;
+}
 
 }  // namespace
 
-bool isGbkChar(char32_t c) { return !gbkBytes(c).empty(); }
+bool isGbkChar(char32_t c) {
+    return !gbkBytes(c).empty();
+}
 
 bool isGb2312Hanzi(char32_t c) {
     const std::string& bytes = gbkBytes(c);
@@ -158,9 +162,15 @@ std::u32string PoemTextConverter::fold(char32_t c) {
     auto links = variants_.find(c);
     if (links != variants_.end()) {
         for (char32_t v : links->second) {
-            if (isGb2312Hanzi(v)) { result = std::u32string(1, v); break; }
+            if (isGb2312Hanzi(v)) {
+                result = std::u32string(1, v);
+                break;
+            }
             std::u32string simplified = decodeUtf8(t2s(encodeUtf8(std::u32string(1, v))));
-            if (simplified.size() == 1 && isGb2312Hanzi(simplified[0])) { result = simplified; break; }
+            if (simplified.size() == 1 && isGb2312Hanzi(simplified[0])) {
+                result = simplified;
+                break;
+            }
         }
     }
     folds_[c] = result;

@@ -32,8 +32,7 @@ public:
 
     // Opens the OpenCC configuration and reads the bzip2-compressed Unihan
     // variants file; false with a message when either cannot be read.
-    bool open(const std::filesystem::path& t2sConfig, const std::filesystem::path& unihanVariants,
-              std::string& error);
+    bool open(const std::filesystem::path& t2sConfig, const std::filesystem::path& unihanVariants, std::string& error);
 
     // The simplified UTF-8 text; every character in it is held by GBK.
     std::string convert(std::string_view traditional, PoemTextStats& stats);

@@ -124,7 +124,8 @@ bool writeUnfortunateWords(BuildContext& ctx, const WordWeights& weights, std::s
         if (!insertRow(ctx, table, {f[0], f[1], f[2]}, error)) return false;
         ++derived;
     }
-    std::printf("NV_谐音: %d words (%d ours, %d from CC-CEDICT that rime-essay knows)\n", ours + derived, ours, derived);
+    std::printf("NV_谐音: %d words (%d ours, %d from CC-CEDICT that rime-essay knows)\n", ours + derived, ours,
+                derived);
     return true;
 }
 
@@ -192,8 +193,9 @@ bool writeClassicsAndIndex(BuildContext& ctx, std::string& error) {
         refs += list.size();
         if (!insertRow(ctx, indexTable, {character, packed}, error)) return false;
     }
-    std::printf("NV_古诗词: 诗经 %d, 楚辞 %d, 宋词 %d; NV_出处索引: %zu characters, %zu references (with %d Tang poems)\n",
-                perBook["诗经"], perBook["楚辞"], perBook["宋词"], postings.size(), refs, tang);
+    std::printf(
+        "NV_古诗词: 诗经 %d, 楚辞 %d, 宋词 %d; NV_出处索引: %zu characters, %zu references (with %d Tang poems)\n",
+        perBook["诗经"], perBook["楚辞"], perBook["宋词"], postings.size(), refs, tang);
     return true;
 }
 

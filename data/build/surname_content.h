@@ -13,10 +13,10 @@ namespace nuvelo::dbbuild {
 
 struct SurnameText {
     std::string surname;
-    std::string origin;   // 姓氏起源
-    std::string regions;  // 聚集地
-    std::string people;   // 历史名人
-    std::string where;    // file:line, for messages
+    std::string origin;        // 姓氏起源
+    std::string regions;       // 聚集地
+    std::string people;        // 历史名人
+    std::string where;         // file:line, for messages
     bool outsideList = false;  // from the file of surnames beyond the classical list
 };
 

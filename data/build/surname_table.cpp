@@ -81,8 +81,7 @@ bool writeSurnameTable(BuildContext& ctx, std::string& error) {
             error = row.where + ": text cannot be written in GBK";
             return false;
         }
-        return insertRow(ctx, table, {std::to_string(++id), row.surname, row.origin, row.regions, row.people},
-                         error);
+        return insertRow(ctx, table, {std::to_string(++id), row.surname, row.origin, row.regions, row.people}, error);
     };
     for (const std::string& name : surnames)
         if (!insert(*byName[name])) return false;

@@ -104,23 +104,23 @@ bool TalentComposer::compose(const std::string& heaven, const std::string& perso
 
     columns = {
         key + "：" + up("摘要") + "；" + down("摘要"),  // 解释一
-        word("解释二"),                                  // 解释二
-        own.at(0),                                       // 总论
-        self("性格"),                                    // 性格
-        self("意志"),                                    // 意志
-        up("事业"),                                      // 事业
-        down("家庭"),                                    // 家庭
-        word("婚姻"),                                    // 婚姻
-        down("子女"),                                    // 子女
-        self("社交"),                                    // 社交
-        up("精神"),                                      // 精神
-        word("财运"),                                    // 财运
-        down("健康") + self("体质"),                     // 健康
-        word("老运"),                                    // 老运
-        own.at(1),                                       // 对基础运的影响
-        own.at(2),                                       // 对成功运的影响
-        own.at(3),                                       // 对人际关系的影响
-        own.at(4),                                       // 对性格的影响
+        word("解释二"),                                 // 解释二
+        own.at(0),                                      // 总论
+        self("性格"),                                   // 性格
+        self("意志"),                                   // 意志
+        up("事业"),                                     // 事业
+        down("家庭"),                                   // 家庭
+        word("婚姻"),                                   // 婚姻
+        down("子女"),                                   // 子女
+        self("社交"),                                   // 社交
+        up("精神"),                                     // 精神
+        word("财运"),                                   // 财运
+        down("健康") + self("体质"),                    // 健康
+        word("老运"),                                   // 老运
+        own.at(1),                                      // 对基础运的影响
+        own.at(2),                                      // 对成功运的影响
+        own.at(3),                                      // 对人际关系的影响
+        own.at(4),                                      // 对性格的影响
     };
     for (std::string& text : columns) {
         text = replaceAllOf(text, "{天}", heaven);

@@ -31,15 +31,15 @@ struct GlyphStrokes {
 };
 
 struct UnihanChar {
-    RadicalStroke kangxi;               // kRSKangXi (first value)
-    RadicalStroke unicode;              // kRSUnicode (first value)
-    std::vector<int> totalStrokes;      // kTotalStrokes, every value
-    std::vector<GlyphStrokes> glyphs;   // kRSAdobe_Japan1_6, standard glyph entries
-    std::vector<char32_t> simplified;   // kSimplifiedVariant, every value
-    std::string definition;             // kDefinition, English
-    std::string mandarin;               // kMandarin, first value
-    bool gb2312 = false;                // has a kGB0 code
-    int tgh = 0;                        // kTGH: number in the 通用规范汉字表 (2013), 0 when not listed
+    RadicalStroke kangxi;              // kRSKangXi (first value)
+    RadicalStroke unicode;             // kRSUnicode (first value)
+    std::vector<int> totalStrokes;     // kTotalStrokes, every value
+    std::vector<GlyphStrokes> glyphs;  // kRSAdobe_Japan1_6, standard glyph entries
+    std::vector<char32_t> simplified;  // kSimplifiedVariant, every value
+    std::string definition;            // kDefinition, English
+    std::string mandarin;              // kMandarin, first value
+    bool gb2312 = false;               // has a kGB0 code
+    int tgh = 0;                       // kTGH: number in the 通用规范汉字表 (2013), 0 when not listed
 };
 
 using UnihanTable = std::unordered_map<char32_t, UnihanChar>;

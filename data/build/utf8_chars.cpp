@@ -55,8 +55,10 @@ char32_t parseCodePoint(std::string_view text) {
     if (text.empty() || text.size() > 6) return 0;
     char32_t cp = 0;
     for (char c : text) {
-        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                  : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        int digit = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                           : -1;
         if (digit < 0) return 0;
         cp = cp * 16 + static_cast<char32_t>(digit);
     }

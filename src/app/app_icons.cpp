@@ -7,7 +7,9 @@
 
 // The resources are compiled into the GUI library, a static one: without
 // this call the linker would leave them out of the program.
-static void initialiseResources() { Q_INIT_RESOURCE(nuvelo); }
+static void initialiseResources() {
+    Q_INIT_RESOURCE(nuvelo);
+}
 
 namespace nuvelo::app {
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "app/nuvelo_read.h"
-#include "export/file_write.h"
 #include "app/skin_changer.h"
+#include "export/file_write.h"
 #include "platform/pronouncer.h"
 
 namespace nuvelo::app {

@@ -57,9 +57,15 @@ GenerationCharDialog::GenerationCharDialog(const GenerationCharSetting& current,
     connect(cancel, &QPushButton::clicked, this, &GenerationCharDialog::onCancel);
 
     switch (current.kind) {
-        case GenerationChar::Second: second_->setChecked(true); break;
-        case GenerationChar::Third: third_->setChecked(true); break;
-        case GenerationChar::None: none_->setChecked(true); break;
+        case GenerationChar::Second:
+            second_->setChecked(true);
+            break;
+        case GenerationChar::Third:
+            third_->setChecked(true);
+            break;
+        case GenerationChar::None:
+            none_->setChecked(true);
+            break;
     }
 }
 

@@ -203,10 +203,10 @@ private:
 
     // Page 0: baby information and modes.
     QLineEdit* surnameEdit_ = nullptr;
-    QLabel* introLabel_ = nullptr;  // page 0
+    QLabel* introLabel_ = nullptr;                             // page 0
     std::array<std::array<QCheckBox*, 3>, 2> qualityBoxes_{};  // high-score page, super-auspicious page
-    QString poetryStatus_;          // from the loaded data; empty before
-    QLineEdit* englishSurnameEdit_ = nullptr;  // page 5
+    QString poetryStatus_;                                     // from the loaded data; empty before
+    QLineEdit* englishSurnameEdit_ = nullptr;                  // page 5
     QLineEdit* englishGivenEdit_ = nullptr;
     QComboBox* sexList_ = nullptr;
     QComboBox* lengthList_ = nullptr;

@@ -49,9 +49,12 @@ std::array<bool, 5> ticksOf(const std::array<QCheckBox*, 6>& family) {
 
 platform::MessageIcon iconOf(generation::MessageIcon icon) {
     switch (icon) {
-        case generation::MessageIcon::Warning: return platform::MessageIcon::Warning;
-        case generation::MessageIcon::Information: return platform::MessageIcon::Information;
-        case generation::MessageIcon::None: return platform::MessageIcon::None;
+        case generation::MessageIcon::Warning:
+            return platform::MessageIcon::Warning;
+        case generation::MessageIcon::Information:
+            return platform::MessageIcon::Information;
+        case generation::MessageIcon::None:
+            return platform::MessageIcon::None;
     }
     return platform::MessageIcon::None;
 }
@@ -60,12 +63,18 @@ platform::MessageIcon iconOf(generation::MessageIcon icon) {
 
 NameListView* NuveloMain::listOf(ListId list) const {
     switch (list) {
-        case ListId::HighScore: return highScoreList_;
-        case ListId::Super: return superList_;
-        case ListId::Poetry: return poemNameList_;
-        case ListId::Combination: return combinationList_;
-        case ListId::Nickname: return nicknameList_;
-        case ListId::English: return englishList_;
+        case ListId::HighScore:
+            return highScoreList_;
+        case ListId::Super:
+            return superList_;
+        case ListId::Poetry:
+            return poemNameList_;
+        case ListId::Combination:
+            return combinationList_;
+        case ListId::Nickname:
+            return nicknameList_;
+        case ListId::English:
+            return englishList_;
     }
     return nullptr;
 }
@@ -192,7 +201,9 @@ void NuveloMain::onHighScoreAgain() {
     startRun(Mode::HighScore);
 }
 
-void NuveloMain::onClassicGenerate() { startRun(Mode::Classic); }
+void NuveloMain::onClassicGenerate() {
+    startRun(Mode::Classic);
+}
 
 void NuveloMain::onSuperGenerate() {
     superList_->listModel()->clear();
@@ -216,11 +227,13 @@ void NuveloMain::onNicknameGenerate() {
 
 void NuveloMain::onEnglishGenerate() {
     if (englishSurnameEdit_->text().isEmpty()) {
-        platform::showMessage(this, QStringLiteral("提示"), QStringLiteral("请输入姓氏"), platform::MessageIcon::Information);
+        platform::showMessage(this, QStringLiteral("提示"), QStringLiteral("请输入姓氏"),
+                              platform::MessageIcon::Information);
         return;
     }
     if (englishGivenEdit_->text().isEmpty()) {
-        platform::showMessage(this, QStringLiteral("提示"), QStringLiteral("请输入名字"), platform::MessageIcon::Information);
+        platform::showMessage(this, QStringLiteral("提示"), QStringLiteral("请输入名字"),
+                              platform::MessageIcon::Information);
         return;
     }
     englishList_->listModel()->clear();
@@ -265,9 +278,13 @@ void NuveloMain::runBegan() {
     setModeSelectEnabled(false);
 }
 
-void NuveloMain::closeWaiting() { waiting_->hide(); }
+void NuveloMain::closeWaiting() {
+    waiting_->hide();
+}
 
-void NuveloMain::showPage(int page) { pages_->setCurrentIndex(page); }
+void NuveloMain::showPage(int page) {
+    pages_->setCurrentIndex(page);
+}
 
 void NuveloMain::showPoemResultPage() {
     poemPicker_->setCurrentIndex(kPoemResultPage);
@@ -306,7 +323,9 @@ void NuveloMain::appendRows(ListId list, std::vector<generation::NameRow> rows) 
     listOf(list)->listModel()->appendRows(rows);
 }
 
-void NuveloMain::finishList(ListId list) { listOf(list)->listModel()->sortByKeyDescending(); }
+void NuveloMain::finishList(ListId list) {
+    listOf(list)->listModel()->sortByKeyDescending();
+}
 
 void NuveloMain::showRunMessage(const std::string& text, const std::string& title, generation::MessageIcon icon) {
     platform::showMessage(this, platform::fromGbk(title), platform::fromGbk(text), iconOf(icon));

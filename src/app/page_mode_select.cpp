@@ -111,8 +111,9 @@ QWidget* NuveloMain::buildModeSelectPage() {
     startRow->addWidget(start);
     layout->addLayout(startRow);
 
-    QLabel* intro = introLabel_ = makeLabel(QString::fromUtf8(kIntroduction).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                              QStringLiteral("透明标签11"));
+    QLabel* intro = introLabel_ =
+        makeLabel(QString::fromUtf8(kIntroduction).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                  QStringLiteral("透明标签11"));
     intro->setWordWrap(true);
     intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont small = intro->font();

@@ -30,8 +30,8 @@ QWidget* NuveloMain::makeQualityBoxes(int page) {
     layout->setContentsMargins(0, 0, 0, 0);
     const QString suffix = page == 0 ? QStringLiteral("_高分") : QStringLiteral("_超吉");
     for (int i = 0; i < 3; ++i) {
-        QCheckBox* box = makeCheck(QString::fromUtf8(kQualityBoxes[i].name) + suffix,
-                                   QString::fromUtf8(kQualityBoxes[i].text));
+        QCheckBox* box =
+            makeCheck(QString::fromUtf8(kQualityBoxes[i].name) + suffix, QString::fromUtf8(kQualityBoxes[i].text));
         box->setToolTip(QString::fromUtf8(kQualityBoxes[i].tip));
         qualityBoxes_[static_cast<std::size_t>(page)][static_cast<std::size_t>(i)] = box;
         connect(box, &QCheckBox::toggled, this, [this, page, i](bool on) {

@@ -16,7 +16,9 @@ std::optional<LunarYearRow> lunarYearRow(int year) {
     return kLunarYears[year - kFirstLunarYear];
 }
 
-int monthCount(const LunarYearRow& row) { return row.leapMonth ? 13 : 12; }
+int monthCount(const LunarYearRow& row) {
+    return row.leapMonth ? 13 : 12;
+}
 
 int yearLength(const LunarYearRow& row) {
     return 29 * monthCount(row) + std::popcount(row.monthBits);

@@ -9,8 +9,8 @@
 namespace nuvelo::birthchart {
 
 struct LunarYearRow {
-    int leapMonth;        // 0 = none; the leap month follows the regular month of this number
-    unsigned monthBits;   // bit i set: the (i+1)-th month in calendar order has 30 days, else 29
+    int leapMonth;       // 0 = none; the leap month follows the regular month of this number
+    unsigned monthBits;  // bit i set: the (i+1)-th month in calendar order has 30 days, else 29
 };
 
 // Row of lunar year `year` (1901..2049), or nothing outside that range.

@@ -14,7 +14,9 @@ constexpr const char* kNumerals = "正二三四五六七八九十";
 constexpr const char* kUnits = "一二三四五六七八九十";
 
 // Two-byte character number n (1-based) of a GBK text of Chinese characters.
-std::string charAt(const char* chars, int n) { return std::string(chars + 2 * (n - 1), 2); }
+std::string charAt(const char* chars, int n) {
+    return std::string(chars + 2 * (n - 1), 2);
+}
 
 int daysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -23,11 +25,13 @@ int daysInMonth(int year, int month) {
 }
 
 // 1..60 wrap of an index moved by `step`.
-SexagenaryIndex shifted(SexagenaryIndex index, int step) { return ((index - 1 + step) % 60 + 60) % 60 + 1; }
+SexagenaryIndex shifted(SexagenaryIndex index, int step) {
+    return ((index - 1 + step) % 60 + 60) % 60 + 1;
+}
 
 SexagenaryIndex yearPillar(const BirthMoment& m, int term) {
     SexagenaryIndex index = shifted(38, (m.year - 1901) % 60);  // 1901 is 辛丑 (38)
-    return term < 3 ? shifted(index, -1) : index;                // the year turns at 立春 (term 3)
+    return term < 3 ? shifted(index, -1) : index;               // the year turns at 立春 (term 3)
 }
 
 // The months run from one 节 term to the next: terms 1-2 give 丑, 3-4 寅, ...
@@ -60,8 +64,12 @@ SexagenaryIndex hourPillar(SexagenaryIndex day, int hour) {
 
 }  // namespace
 
-int stemOf(SexagenaryIndex index) { return (index - 1) % 10 + 1; }
-int branchOf(SexagenaryIndex index) { return (index - 1) % 12 + 1; }
+int stemOf(SexagenaryIndex index) {
+    return (index - 1) % 10 + 1;
+}
+int branchOf(SexagenaryIndex index) {
+    return (index - 1) % 12 + 1;
+}
 
 SexagenaryIndex indexOf(int stem, int branch) {
     if (stem < 1 || stem > 10 || branch < 1 || branch > 12) return 0;

@@ -13,7 +13,7 @@
 namespace nuvelo::birthchart {
 
 struct BirthMoment {
-    int year = 0, month = 0, day = 0;   // Gregorian
+    int year = 0, month = 0, day = 0;      // Gregorian
     int hour = 0, minute = 0, second = 0;  // clock time, China standard time
 };
 
@@ -25,9 +25,9 @@ struct FourPillars {
 };
 
 struct LunarDate {
-    int year = 0;        // the Gregorian year in which the lunar year began
-    int month = 0;       // 1..12; a leap month carries the number of the month it follows
-    int day = 0;         // 1..30
+    int year = 0;   // the Gregorian year in which the lunar year began
+    int month = 0;  // 1..12; a leap month carries the number of the month it follows
+    int day = 0;    // 1..30
     bool leap = false;
 };
 

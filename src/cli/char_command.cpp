@@ -49,24 +49,26 @@ int runChar(const Args& args) {
     if (!lookUp(db, character, row)) return badInput("no such character in the reference data: ", args.positional[0]);
     if (args.json) {
         // jsonString gives UTF-8 already, so the line is written as it is.
-        std::string line = "{\"char\":" + jsonString(row.character) + ",\"traditional\":" + jsonString(row.traditional) +
-                 ",\"simplified_strokes\":" + std::to_string(row.simplifiedStrokes) +
-                 ",\"kangxi_strokes\":" + std::to_string(row.kangxiStrokes) + ",\"pinyin\":" + jsonString(row.pinyin) +
-                 ",\"initial\":" + jsonString(row.initial) + ",\"radical\":" + jsonString(row.radical) +
-                 ",\"element\":" + jsonString(row.element) +
-                 ",\"meaning\":" + jsonString(text::joinText(reader::htmlTextLines(row.basic), "\n")) + "}\n";
+        std::string line = "{\"char\":" + jsonString(row.character) +
+                           ",\"traditional\":" + jsonString(row.traditional) +
+                           ",\"simplified_strokes\":" + std::to_string(row.simplifiedStrokes) +
+                           ",\"kangxi_strokes\":" + std::to_string(row.kangxiStrokes) +
+                           ",\"pinyin\":" + jsonString(row.pinyin) + ",\"initial\":" + jsonString(row.initial) +
+                           ",\"radical\":" + jsonString(row.radical) + ",\"element\":" + jsonString(row.element) +
+                           ",\"meaning\":" + jsonString(text::joinText(reader::htmlTextLines(row.basic), "\n")) + "}\n";
         std::fwrite(line.data(), 1, line.size(), stdout);
         return 0;
     }
     printGbk("汉字：" + row.character + "\n繁体：" + row.traditional + "\n简体笔画：" +
-             std::to_string(row.simplifiedStrokes) + "\n康熙笔画：" + std::to_string(row.kangxiStrokes) +
-             "\n拼音：" + row.pinyin + "\n声母：" + (row.initial.empty() ? "（零声母）" : row.initial) +
-             "\n部首：" + row.radical + "\n五行：" + row.element + "\n释义：\n" + text::joinText(reader::htmlTextLines(row.basic), "\n") + "\n");
+             std::to_string(row.simplifiedStrokes) + "\n康熙笔画：" + std::to_string(row.kangxiStrokes) + "\n拼音：" +
+             row.pinyin + "\n声母：" + (row.initial.empty() ? "（零声母）" : row.initial) + "\n部首：" + row.radical +
+             "\n五行：" + row.element + "\n释义：\n" + text::joinText(reader::htmlTextLines(row.basic), "\n") + "\n");
     return 0;
 }
 
-static CommandRegistrar registrar("char", "C                        facts of one character: strokes, pinyin, radical, element",
-                                   runChar);
+static CommandRegistrar registrar("char",
+                                  "C                        facts of one character: strokes, pinyin, radical, element",
+                                  runChar);
 
 }  // namespace
 

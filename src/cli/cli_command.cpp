@@ -11,11 +11,11 @@
 namespace nuvelo::cli {
 
 namespace {
-const std::set<std::string> kValueOptions = {"--db",      "--surname", "--sex",   "--length", "--chars",  "--given",
-                                             "--style",   "--second",  "--third", "--filter", "--seed",   "-o",
-                                             "--out",     "--limit",   "--minute", "--place", "--longitude", "--quality"};
+const std::set<std::string> kValueOptions = {
+    "--db",     "--surname", "--sex", "--length", "--chars", "--given",  "--style", "--second",    "--third",
+    "--filter", "--seed",    "-o",    "--out",    "--limit", "--minute", "--place", "--longitude", "--quality"};
 const std::set<std::string> kFlags = {"--term-hours"};
-}
+}  // namespace
 
 std::string Args::option(const std::string& name, const std::string& fallback) const {
     auto it = options.find(name);
@@ -26,14 +26,17 @@ Args parseArgs(const std::vector<std::string>& argv) {
     Args args;
     for (std::size_t i = 0; i < argv.size(); ++i) {
         const std::string& a = argv[i];
-        if (a == "--json") args.json = true;
-        else if (a == "--help" || a == "-h") args.help = true;
-        else if (kValueOptions.count(a) && i + 1 < argv.size()) args.options[a] = argv[++i];
+        if (a == "--json")
+            args.json = true;
+        else if (a == "--help" || a == "-h")
+            args.help = true;
+        else if (kValueOptions.count(a) && i + 1 < argv.size())
+            args.options[a] = argv[++i];
         else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
             args.options[a] = "";
             if (!kValueOptions.count(a) && !kFlags.count(a)) args.unknown.push_back(a);
-        }
-        else args.positional.push_back(a);
+        } else
+            args.positional.push_back(a);
     }
     return args;
 }
@@ -100,11 +103,21 @@ std::string jsonString(const std::string& gbk) {
     std::string out = "\"";
     for (unsigned char c : utf8) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];

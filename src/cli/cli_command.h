@@ -17,11 +17,11 @@
 namespace nuvelo::cli {
 
 struct Args {
-    std::vector<std::string> positional;           // UTF-8, in order
-    std::map<std::string, std::string> options;    // "--surname" -> value (UTF-8)
+    std::vector<std::string> positional;         // UTF-8, in order
+    std::map<std::string, std::string> options;  // "--surname" -> value (UTF-8)
     bool json = false;
     bool help = false;
-    std::vector<std::string> unknown;              // options no command knows, in order
+    std::vector<std::string> unknown;  // options no command knows, in order
 
     // Option value or fallback.
     std::string option(const std::string& name, const std::string& fallback = {}) const;

@@ -18,8 +18,9 @@ using namespace generation;
 
 bool parseMode(const std::string& s, Mode& mode) {
     static const std::pair<const char*, Mode> kModes[] = {
-        {"high", Mode::HighScore}, {"super", Mode::Super},         {"classic", Mode::Classic},
-        {"poetry", Mode::Poetry},  {"combination", Mode::Combination}, {"nickname", Mode::Nickname},
+        {"high", Mode::HighScore},          {"super", Mode::Super},
+        {"classic", Mode::Classic},         {"poetry", Mode::Poetry},
+        {"combination", Mode::Combination}, {"nickname", Mode::Nickname},
         {"english", Mode::English}};
     for (const auto& [name, m] : kModes)
         if (s == name) {
@@ -48,10 +49,14 @@ bool parseFilter(const std::string& filtersUtf8, ElementFilters& f, std::string&
         std::string elements = colon == std::string::npos ? std::string() : part.substr(colon + 1);
         bool* master = nullptr;
         std::array<bool, 5>* boxes = nullptr;
-        if (family == "second") master = &f.secondMaster, boxes = &f.second;
-        else if (family == "third") master = &f.thirdMaster, boxes = &f.third;
-        else if (family == "required") master = &f.requiredMaster, boxes = &f.required;
-        else if (family == "forbidden") master = &f.forbiddenMaster, boxes = &f.forbidden;
+        if (family == "second")
+            master = &f.secondMaster, boxes = &f.second;
+        else if (family == "third")
+            master = &f.thirdMaster, boxes = &f.third;
+        else if (family == "required")
+            master = &f.requiredMaster, boxes = &f.required;
+        else if (family == "forbidden")
+            master = &f.forbiddenMaster, boxes = &f.forbidden;
         else {
             error = "unknown filter family: " + family;
             return false;
@@ -73,21 +78,30 @@ bool parseFilter(const std::string& filtersUtf8, ElementFilters& f, std::string&
 
 bool parseStyle(const std::string& s, NicknameStyle& style) {
     std::string g = text::toGbk(s);
-    if (g == "AA") style = NicknameStyle::AA;
-    else if (g == "小A") style = NicknameStyle::XiaoA;
-    else if (g == "A儿") style = NicknameStyle::AEr;
-    else if (g == "阿A") style = NicknameStyle::AhA;
-    else return false;
+    if (g == "AA")
+        style = NicknameStyle::AA;
+    else if (g == "小A")
+        style = NicknameStyle::XiaoA;
+    else if (g == "A儿")
+        style = NicknameStyle::AEr;
+    else if (g == "阿A")
+        style = NicknameStyle::AhA;
+    else
+        return false;
     return true;
 }
 
 // --quality registrable,sound,meaning (any subset).
 bool parseQuality(const std::string& list, quality::QualityFilters& filters) {
     for (const std::string& part : text::splitText(list, ",")) {
-        if (part == "registrable") filters.registrable = true;
-        else if (part == "sound") filters.sound = true;
-        else if (part == "meaning") filters.meaning = true;
-        else return false;
+        if (part == "registrable")
+            filters.registrable = true;
+        else if (part == "sound")
+            filters.sound = true;
+        else if (part == "meaning")
+            filters.meaning = true;
+        else
+            return false;
     }
     return filters.any();
 }
@@ -107,8 +121,7 @@ int runGenerate(const Args& args) {
         in.englishSex = text::toNumber(sex);
         if (in.englishSex < 1 || in.englishSex > 3) return badInput("--sex must be 1, 2 or 3 for english");
         in.englishGiven = text::toGbkKeeping(args.option("--given"));
-        if (text::isBlank(in.englishGiven))
-            return badInput("--given is required for english");
+        if (text::isBlank(in.englishGiven)) return badInput("--given is required for english");
     } else {
         in.sex = text::toGbk(sex);
         if (in.sex != "男" && in.sex != "女") return badInput("--sex must be 男 or 女");
@@ -130,7 +143,8 @@ int runGenerate(const Args& args) {
     std::string chars;
     // As in the window: characters GBK lacks are left out, the rest is used.
     chars = text::toGbkKeeping(args.option("--chars"));
-    if (in.mode == Mode::Combination) in.combinationText = chars.empty() ? "圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇" : chars;
+    if (in.mode == Mode::Combination)
+        in.combinationText = chars.empty() ? "圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇" : chars;
     if (in.mode == Mode::Poetry) {
         if (chars.empty()) return badInput("--chars is required for poetry (the ticked characters)");
         for (const std::string& c : text::splitChars(chars)) in.poemBoxes.emplace_back(c, true);
@@ -172,8 +186,10 @@ int runGenerate(const Args& args) {
         if (message == kTooManyCombinationChars) return badInput(message);
 
     if (in.mode == Mode::Classic) {
-        if (args.json) std::printf("{\"text\":%s}\n", jsonString(host.classicText()).c_str());
-        else printGbk(host.classicText() + "\n");
+        if (args.json)
+            std::printf("{\"text\":%s}\n", jsonString(host.classicText()).c_str());
+        else
+            printGbk(host.classicText() + "\n");
         return 0;
     }
     const bool written = host.write(stdout);
@@ -182,11 +198,12 @@ int runGenerate(const Args& args) {
     return written ? 0 : 1;
 }
 
-const CommandRegistrar reg("generate",
-                           "MODE --surname S [--sex 男|女] [--length 1|2] [--chars T] [--given G] [--style S]\n"
-                           "             [--second X | --third Y] [--filter FILTERS] [--quality registrable,sound,meaning]\n"
-                           "             [--seed N]   the names a mode lists",
-                           runGenerate);
+const CommandRegistrar reg(
+    "generate",
+    "MODE --surname S [--sex 男|女] [--length 1|2] [--chars T] [--given G] [--style S]\n"
+    "             [--second X | --third Y] [--filter FILTERS] [--quality registrable,sound,meaning]\n"
+    "             [--seed N]   the names a mode lists",
+    runGenerate);
 
 }  // namespace
 }  // namespace nuvelo::cli

@@ -3,8 +3,8 @@
 
 #include "cli/cli_command.h"
 #include "cli/reference_needs.h"
-#include "report/report_numbers.h"
 #include "numerology/five_grids.h"
+#include "report/report_numbers.h"
 #include "text/gbk.h"
 
 namespace nuvelo::cli {
@@ -24,11 +24,12 @@ int runScore(const Args& args) {
     quality::NameJudge judge(db);
     const quality::NameQuality q = judge.judge(surname, given);
     if (args.json) {
-        std::printf("{\"surname\":%s,\"given\":%s,\"simplified_total\":%d,\"grids\":%s,\"elements\":%s,"
-                    "\"sancai\":%s,\"luck\":%s,\"score\":%d%s}\n",
-                    jsonString(surname).c_str(), jsonString(given).c_str(), n.simplifiedTotal,
-                    jsonNumbers(grids).c_str(), jsonString(n.elements).c_str(), jsonString(n.talents).c_str(),
-                    jsonStrings(words).c_str(), n.score, jsonQuality(q, true).c_str());
+        std::printf(
+            "{\"surname\":%s,\"given\":%s,\"simplified_total\":%d,\"grids\":%s,\"elements\":%s,"
+            "\"sancai\":%s,\"luck\":%s,\"score\":%d%s}\n",
+            jsonString(surname).c_str(), jsonString(given).c_str(), n.simplifiedTotal, jsonNumbers(grids).c_str(),
+            jsonString(n.elements).c_str(), jsonString(n.talents).c_str(), jsonStrings(words).c_str(), n.score,
+            jsonQuality(q, true).c_str());
     } else {
         printGbk(surname + given + "  五格 " + numerology::gridsText(g) + "  五行 " + n.elements + "  三才 " +
                  n.talents + "  吉凶 " + text::joinText(words, ",") + "  评分 " + std::to_string(n.score) +
@@ -44,7 +45,8 @@ int runScore(const Args& args) {
     return 0;
 }
 
-const CommandRegistrar reg("score", "SURNAME GIVEN            five grids, elements, luck and score of a name", runScore);
+const CommandRegistrar reg("score", "SURNAME GIVEN            five grids, elements, luck and score of a name",
+                           runScore);
 
 }  // namespace
 }  // namespace nuvelo::cli

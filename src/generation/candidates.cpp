@@ -33,8 +33,8 @@ bool stopped(worker::WorkerControl* control) {
 // Fills the table (and the candidate entries) with the facts of every pool
 // entry; calls `onEntry(index)` after each one.
 template <typename OnEntry>
-PassResult fillTable(const std::vector<std::string>& pool, refdata::NameDb& db, RunCharTable& table,
-                     CandidateSet& out, worker::WorkerControl* control, OnEntry onEntry) {
+PassResult fillTable(const std::vector<std::string>& pool, refdata::NameDb& db, RunCharTable& table, CandidateSet& out,
+                     worker::WorkerControl* control, OnEntry onEntry) {
     for (const std::string& p : pool) {
         if (stopped(control)) return PassResult::Stopped;
         // After a failed lookup the rest would fail alike; the run tells it.
@@ -66,8 +66,8 @@ PassResult generateCandidates(const std::vector<std::string>& pool, int nameLeng
         if (r == PassResult::Stopped) return r;
         addOwnFacts({fixedText}, db, table);
         int32_t fixed = out.addFixed(table, fixedText);
-        for (int32_t p : usable) out.names.push_back(second ? std::array<int32_t, 2>{fixed, p}
-                                                             : std::array<int32_t, 2>{p, fixed});
+        for (int32_t p : usable)
+            out.names.push_back(second ? std::array<int32_t, 2>{fixed, p} : std::array<int32_t, 2>{p, fixed});
         return PassResult::Done;
     }
     int32_t n = static_cast<int32_t>(pool.size());
@@ -96,9 +96,8 @@ FilterSets filterSets(const ElementFilters& f) {
     return sets;
 }
 
-PassResult superCandidates(const std::vector<std::string>& pool, const ElementFilters& filters,
-                           refdata::NameDb& db, RunCharTable& table, CandidateSet& out,
-                           worker::WorkerControl* control) {
+PassResult superCandidates(const std::vector<std::string>& pool, const ElementFilters& filters, refdata::NameDb& db,
+                           RunCharTable& table, CandidateSet& out, worker::WorkerControl* control) {
     FilterSets sets = filterSets(filters);
     bool positions = filters.secondMaster || filters.thirdMaster;
     bool whole = filters.requiredMaster || filters.forbiddenMaster;
@@ -137,9 +136,15 @@ PassResult nicknameCandidates(const std::vector<std::string>& pool, NicknameStyl
     if (style == NicknameStyle::AhA) pattern = out.addFixed(table, "阿");
     for (int32_t p : usable) {
         switch (style) {
-            case NicknameStyle::AA: out.names.push_back({p, p}); break;
-            case NicknameStyle::AEr: out.names.push_back({p, pattern}); break;
-            default: out.names.push_back({pattern, p}); break;
+            case NicknameStyle::AA:
+                out.names.push_back({p, p});
+                break;
+            case NicknameStyle::AEr:
+                out.names.push_back({p, pattern});
+                break;
+            default:
+                out.names.push_back({pattern, p});
+                break;
         }
     }
     return PassResult::Done;

@@ -55,13 +55,11 @@ FilterSets filterSets(const ElementFilters& f);
 
 // Super-auspicious pass: facts of every entry, the position and whole-name
 // lists by element, then second × third and whole × whole candidates.
-PassResult superCandidates(const std::vector<std::string>& pool, const ElementFilters& filters,
-                           refdata::NameDb& db, numerology::RunCharTable& table, CandidateSet& out,
-                           worker::WorkerControl* control);
+PassResult superCandidates(const std::vector<std::string>& pool, const ElementFilters& filters, refdata::NameDb& db,
+                           numerology::RunCharTable& table, CandidateSet& out, worker::WorkerControl* control);
 
 // Nickname pass: one candidate per usable entry in the chosen style.
 PassResult nicknameCandidates(const std::vector<std::string>& pool, NicknameStyle style, refdata::NameDb& db,
-                              numerology::RunCharTable& table, CandidateSet& out,
-                              worker::WorkerControl* control);
+                              numerology::RunCharTable& table, CandidateSet& out, worker::WorkerControl* control);
 
 }  // namespace nuvelo::generation

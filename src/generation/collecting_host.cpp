@@ -5,7 +5,8 @@
 namespace nuvelo::generation {
 
 void sortAndRenumber(std::vector<NameRow>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const NameRow& a, const NameRow& b) { return a.sortKey > b.sortKey; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const NameRow& a, const NameRow& b) { return a.sortKey > b.sortKey; });
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i].cells[name_col::kNumber] = std::to_string(i + 1);
 }
 

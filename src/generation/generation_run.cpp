@@ -60,8 +60,9 @@ struct Run {
         // The two scored modes judge the quality and evaluate on every core.
         const bool scored = id == ListId::HighScore || id == ListId::Super;
         const quality::QualityFilters filters = scored ? in.quality : quality::QualityFilters{};
-        ListOutcome outcome = listCandidates(ListRequest{id, capacity, minimum, closes, pause, filters, scored ? 0u : 1u},
-                                             candidates, table, db, luck, shared, host, control);
+        ListOutcome outcome =
+            listCandidates(ListRequest{id, capacity, minimum, closes, pause, filters, scored ? 0u : 1u}, candidates,
+                           table, db, luck, shared, host, control);
         if (!outcome.stopped && !lookupFailed(table.status())) lookupFailed(luck.status());
         return outcome;
     }

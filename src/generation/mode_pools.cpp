@@ -7,7 +7,9 @@
 namespace nuvelo::generation {
 
 namespace {
-bool isGirl(const RunInputs& in) { return in.sex == "女"; }
+bool isGirl(const RunInputs& in) {
+    return in.sex == "女";
+}
 
 std::vector<std::string> shuffledSexPool(const RunInputs& in, std::mt19937_64& random) {
     std::vector<std::string> pool = text::splitChars(isGirl(in) ? kGirlPool : kBoyPool);

@@ -75,8 +75,8 @@ public:
     // Shows the waiting window; disables toolbar button 0 and "模式选择".
     virtual void beginRun() = 0;
     virtual void closeWaiting() = 0;
-    virtual void showPage(int page) = 0;          // page of 高级选择夹1
-    virtual void showPoemResultPage() = 0;        // page "生成名字" of the poem picker
+    virtual void showPage(int page) = 0;    // page of 高级选择夹1
+    virtual void showPoemResultPage() = 0;  // page "生成名字" of the poem picker
     virtual void setEnabled(RunControl control, bool enabled) = 0;
     virtual void setClassicText(const std::string& text) = 0;
     virtual void appendRows(ListId list, std::vector<NameRow> rows) = 0;

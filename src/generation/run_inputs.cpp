@@ -9,9 +9,12 @@ bool repeatsLastRun(const RunInputs& last, const RunInputs& next) {
     if (next.nameLength != 2) return true;  // the generation character only shapes two-character names
     if (last.generationChar != next.generationChar) return false;
     switch (next.generationChar) {
-        case GenerationChar::Second: return last.fixedSecond == next.fixedSecond;
-        case GenerationChar::Third: return last.fixedThird == next.fixedThird;
-        case GenerationChar::None: return true;
+        case GenerationChar::Second:
+            return last.fixedSecond == next.fixedSecond;
+        case GenerationChar::Third:
+            return last.fixedThird == next.fixedThird;
+        case GenerationChar::None:
+            return true;
     }
     return true;
 }

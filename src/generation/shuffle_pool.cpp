@@ -11,7 +11,8 @@ std::mt19937_64 makeRandom(unsigned long long seed) {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         seed = (static_cast<unsigned long long>(now.tv_sec) * 1000000000ULL +
-                static_cast<unsigned long long>(now.tv_nsec)) ^ std::random_device{}();
+                static_cast<unsigned long long>(now.tv_nsec)) ^
+               std::random_device{}();
     }
     return std::mt19937_64(seed);
 }

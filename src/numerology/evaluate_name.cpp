@@ -4,8 +4,12 @@
 
 namespace nuvelo::numerology {
 namespace {
-int kangxiOf(const CharFacts* f) { return f ? f->kangxi : 0; }
-int simplifiedOf(const CharFacts* f) { return f ? f->simplified : 0; }
+int kangxiOf(const CharFacts* f) {
+    return f ? f->kangxi : 0;
+}
+int simplifiedOf(const CharFacts* f) {
+    return f ? f->simplified : 0;
+}
 }  // namespace
 
 NameNumbers evaluateFacts(int surnameCount, const CharFacts* s1, const CharFacts* s2, int givenCount,
@@ -17,8 +21,7 @@ NameNumbers evaluateFacts(int surnameCount, const CharFacts* s1, const CharFacts
     n.simplifiedTotal = simplifiedOf(s1) + simplifiedOf(s2) + simplifiedOf(g1) + simplifiedOf(g2);
     const FiveGrids& g = n.grids;
     n.luck = {luck.numberGrade(g.tian), luck.numberGrade(g.ren), luck.numberGrade(g.di),
-              luck.numberGrade(g.zong), luck.numberGrade(g.wai),
-              luck.talentsGrade(g.tian % 10, g.ren % 10, g.di % 10)};
+              luck.numberGrade(g.zong), luck.numberGrade(g.wai), luck.talentsGrade(g.tian % 10, g.ren % 10, g.di % 10)};
     n.score = scoreOf(n.luck);
     return n;
 }

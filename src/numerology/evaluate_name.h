@@ -23,10 +23,10 @@ struct NameCandidate {
     std::vector<std::string> givenChars;
     int s1 = 0, s2 = 0, g1 = 0, g2 = 0;  // Kangxi counts, 0 where absent
     int simplifiedTotal = 0;
-    std::string elements;                 // e.g. 金木水火 (absent facts add nothing)
+    std::string elements;  // e.g. 金木水火 (absent facts add nothing)
     FiveGrids grids;
-    std::string talents;                  // e.g. 金土水
-    std::array<std::string, 6> luckWords; // 天 人 地 总 外 三才
+    std::string talents;                   // e.g. 金土水
+    std::array<std::string, 6> luckWords;  // 天 人 地 总 外 三才
     LuckList luck{};
     int score = 0;
 };

@@ -14,9 +14,12 @@ FiveGrids computeGrids(int surnameCount, int s1, int s2, int givenCount, int g1,
     g.ren = (oneSurname ? s1 : s2) + g1;
     g.di = oneGiven ? g1 + 1 : g1 + g2;
     g.zong = s1 + s2 + g1 + g2;
-    if (oneSurname && oneGiven) g.wai = 2;
-    else if (!oneSurname && !oneGiven) g.wai = g.zong - g.ren;
-    else g.wai = g.zong - g.ren + 1;
+    if (oneSurname && oneGiven)
+        g.wai = 2;
+    else if (!oneSurname && !oneGiven)
+        g.wai = g.zong - g.ren;
+    else
+        g.wai = g.zong - g.ren + 1;
     return g;
 }
 

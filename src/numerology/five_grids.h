@@ -6,11 +6,11 @@
 namespace nuvelo::numerology {
 
 struct FiveGrids {
-    int tian = 0;   // 天格
-    int ren = 0;    // 人格
-    int di = 0;     // 地格
-    int zong = 0;   // 总格
-    int wai = 0;    // 外格
+    int tian = 0;  // 天格
+    int ren = 0;   // 人格
+    int di = 0;    // 地格
+    int zong = 0;  // 总格
+    int wai = 0;   // 外格
 };
 
 // Grid numbers for a surname of `surnameCount` characters with counts

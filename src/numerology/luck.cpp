@@ -64,7 +64,9 @@ LuckTable::NumberEntry& LuckTable::talentsEntry(int a, int b, int c) {
     return e;
 }
 
-const std::string& LuckTable::luckOfNumber(int n) { return numberEntry(n).word; }
+const std::string& LuckTable::luckOfNumber(int n) {
+    return numberEntry(n).word;
+}
 
 const std::string& LuckTable::luckOfTalents(const std::string& key) {
     if (key.size() == 6) {
@@ -81,7 +83,9 @@ const std::string& LuckTable::luckOfTalents(const std::string& key) {
     return otherTalents_.word;
 }
 
-LuckGrade LuckTable::numberGrade(int n) { return numberEntry(n).grade; }
+LuckGrade LuckTable::numberGrade(int n) {
+    return numberEntry(n).grade;
+}
 
 LuckGrade LuckTable::talentsGrade(int tianDigit, int renDigit, int diDigit) {
     return talentsEntry(kDigitElement[tianDigit], kDigitElement[renDigit], kDigitElement[diDigit]).grade;

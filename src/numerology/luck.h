@@ -58,7 +58,7 @@ private:
     std::vector<NumberEntry> numbers_;          // indexed by n >= 0
     std::vector<NumberEntry> negativeNumbers_;  // indexed by -n
     std::array<NumberEntry, 125> talents_{};
-    NumberEntry otherTalents_;                  // keys outside the 125
+    NumberEntry otherTalents_;  // keys outside the 125
     std::string otherKey_;
     Status status_;
 };

@@ -13,7 +13,7 @@ namespace {
 // from kTangBase, 宋词 from kSongBase (the builder writes them so).
 constexpr int kTangBase = 100000;
 constexpr int kSongBase = 200000;
-constexpr int kRowid = 0;  // "select rowid, *" puts the rowid first
+constexpr int kRowid = 0;                   // "select rowid, *" puts the rowid first
 constexpr std::size_t kMostPoemsRead = 80;  // bounds a lookup of two very common characters
 
 // The index holds each character's poems as six hex digits a reference,
@@ -47,8 +47,10 @@ std::vector<int> common(const std::string& small, const std::string& large, std:
         std::size_t lo = from, hi = n;
         while (lo < hi) {
             const std::size_t mid = (lo + hi) / 2;
-            if (refAt(large, mid) < ref) lo = mid + 1;
-            else hi = mid;
+            if (refAt(large, mid) < ref)
+                lo = mid + 1;
+            else
+                hi = mid;
         }
         from = lo;
         if (lo < n && refAt(large, lo) == ref) both.push_back(ref);
@@ -62,7 +64,9 @@ std::map<int, ClassicSource> poemsOf(refdata::NameDb& db, const std::vector<int>
     std::vector<std::string> tang, classics;
     for (int ref : refs)
         (ref >= kTangBase && ref < kSongBase ? tang : classics)
-            .push_back(std::to_string(ref >= kSongBase ? ref - kSongBase : ref >= kTangBase ? ref - kTangBase : ref));
+            .push_back(std::to_string(ref >= kSongBase   ? ref - kSongBase
+                                      : ref >= kTangBase ? ref - kTangBase
+                                                         : ref));
     auto inList = [](std::size_t n) {
         std::string marks;
         for (std::size_t i = 0; i < n; ++i) marks += i ? ",?" : "?";
@@ -70,17 +74,17 @@ std::map<int, ClassicSource> poemsOf(refdata::NameDb& db, const std::vector<int>
     };
     if (!tang.empty()) {
         // The Tang table is loaded in Id order, so its rowid is its Id.
-        refdata::Statement st =
-            db.query("select rowid, * from NV_全唐诗 where rowid in " + inList(tang.size()), tang);
+        refdata::Statement st = db.query("select rowid, * from NV_全唐诗 where rowid in " + inList(tang.size()), tang);
         // Column 0 is the rowid; the table's own columns follow it.
         for (bool row = st.hasRow(); row; row = db.nextRow(st))
             poems[kTangBase + db.columnInt(st, kRowid)] = {"全唐诗", db.columnText(st, 1 + refdata::poem_col::kTitle),
-                                                            db.columnText(st, 1 + refdata::poem_col::kAuthor),
-                                                            db.columnText(st, 1 + refdata::poem_col::kText)};
+                                                           db.columnText(st, 1 + refdata::poem_col::kAuthor),
+                                                           db.columnText(st, 1 + refdata::poem_col::kText)};
         db.finalize(st);
     }
     if (!classics.empty()) {
-        refdata::Statement st = db.query("select rowid, * from NV_古诗词 where rowid in " + inList(classics.size()), classics);
+        refdata::Statement st =
+            db.query("select rowid, * from NV_古诗词 where rowid in " + inList(classics.size()), classics);
         for (bool row = st.hasRow(); row; row = db.nextRow(st)) {
             const int id = db.columnInt(st, kRowid);
             const std::string book = db.columnText(st, 1 + refdata::classics_col::kBook);
@@ -93,8 +97,12 @@ std::map<int, ClassicSource> poemsOf(refdata::NameDb& db, const std::vector<int>
     return poems;
 }
 
-bool endsSentence(const std::string& c) { return c == "。" || c == "？" || c == "！"; }
-bool endsClause(const std::string& c) { return endsSentence(c) || c == "，" || c == "；" || c == "：" || c == "、"; }
+bool endsSentence(const std::string& c) {
+    return c == "。" || c == "？" || c == "！";
+}
+bool endsClause(const std::string& c) {
+    return endsSentence(c) || c == "，" || c == "；" || c == "：" || c == "、";
+}
 
 }  // namespace
 
@@ -107,10 +115,11 @@ std::vector<ClassicSource> classicSources(refdata::NameDb& db, const std::string
     if (chars.size() == 2 && chars[1] != chars[0]) {
         const std::string second = postingsOf(db, chars[1]);
         refs = first.size() <= second.size() ? common(first, second, kMostPoemsRead)
-                                              : common(second, first, kMostPoemsRead);
+                                             : common(second, first, kMostPoemsRead);
         std::sort(refs.begin(), refs.end());
     } else {
-        for (std::size_t i = 0; i < first.size() / kRefWidth && i < kMostPoemsRead; ++i) refs.push_back(refAt(first, i));
+        for (std::size_t i = 0; i < first.size() / kRefWidth && i < kMostPoemsRead; ++i)
+            refs.push_back(refAt(first, i));
     }
     const std::string& firstChar = chars[0];
     const std::string& secondChar = chars.back();

@@ -37,11 +37,13 @@ NameJudge::NameJudge(refdata::NameDb& db) : db_(db) {
         w.text = db_.columnText(st, refdata::unfortunate_col::kWord);
         w.reason = db_.columnText(st, refdata::unfortunate_col::kReason);
         std::string toneless;
-        for (const std::string& syllable : text::splitText(db_.columnText(st, refdata::unfortunate_col::kReading), " ")) {
+        for (const std::string& syllable :
+             text::splitText(db_.columnText(st, refdata::unfortunate_col::kReading), " ")) {
             if (syllable.empty()) continue;
             const char last = syllable.back();
             w.tones.push_back(last >= '1' && last <= '5' ? last - '0' : 5);
-            toneless += (toneless.empty() ? "" : " ") + syllable.substr(0, last >= '1' && last <= '5' ? syllable.size() - 1 : syllable.size());
+            toneless += (toneless.empty() ? "" : " ") +
+                        syllable.substr(0, last >= '1' && last <= '5' ? syllable.size() - 1 : syllable.size());
         }
         wordText_.emplace(w.text, w.reason);
         words_.emplace(toneless, std::move(w));
@@ -83,8 +85,10 @@ NameJudge::LookAlikes NameJudge::lookAlikes(Positions::const_iterator from, Posi
         std::size_t k = 0;
         for (auto it = from; same && it != to; ++it, ++k)
             same = w->second.tones[k] == 5 || w->second.tones[k] == (*it)->sound.tone;
-        if (same) found.exact = &w->second;
-        else if (!found.near) found.near = &w->second;
+        if (same)
+            found.exact = &w->second;
+        else if (!found.near)
+            found.near = &w->second;
     }
     return found;
 }
@@ -96,9 +100,11 @@ void NameJudge::lookAlike(const std::vector<std::string>& chars, const char* wha
     for (const std::string& c : chars) positions.push_back(&info(c));
     const LookAlikes found = lookAlikes(positions.begin(), positions.end());
     if (found.exact)
-        q.warnings.push_back(std::string(what) + "读音与“" + found.exact->text + "”相同（" + found.exact->reason + "）");
+        q.warnings.push_back(std::string(what) + "读音与“" + found.exact->text + "”相同（" + found.exact->reason +
+                             "）");
     else if (found.near)
-        q.notes.push_back(std::string(what) + "读音近似“" + found.near->text + "”（声调不同，" + found.near->reason + "）");
+        q.notes.push_back(std::string(what) + "读音近似“" + found.near->text + "”（声调不同，" + found.near->reason +
+                          "）");
 }
 
 void NameJudge::soundFindings(const std::vector<std::string>& chars, std::size_t surnameCount, NameQuality& q) {
@@ -114,7 +120,8 @@ void NameJudge::soundFindings(const std::vector<std::string>& chars, std::size_t
         const std::string pair = "“" + chars[i - 1] + "”“" + chars[i] + "”";
         if (!a.initial.empty() && a.initial == b.initial)
             q.warnings.push_back(pair + "声母相同（" + a.initial + "），连读拗口");
-        if (!a.final.empty() && a.final == b.final) q.warnings.push_back(pair + "韵母相同（" + a.final + "），读来单调");
+        if (!a.final.empty() && a.final == b.final)
+            q.warnings.push_back(pair + "韵母相同（" + a.final + "），读来单调");
     }
     lookAlike(chars, "全名", q);
     if (n - surnameCount >= 2) lookAlike({chars.begin() + static_cast<long>(surnameCount), chars.end()}, "名字", q);

@@ -61,9 +61,9 @@ private:
         std::string meaning;  // its 取名寓意 line without the label, may be empty
     };
     struct Word {
-        std::string text;     // GBK
+        std::string text;  // GBK
         std::vector<int> tones;
-        std::string reason;   // GBK
+        std::string reason;  // GBK
     };
     const CharInfo& info(const std::string& character);
     void soundFindings(const std::vector<std::string>& chars, std::size_t surnameCount, NameQuality& q);
@@ -81,7 +81,7 @@ private:
 
     refdata::NameDb& db_;
     std::unordered_map<std::string, CharInfo> chars_;
-    std::unordered_multimap<std::string, Word> words_;      // by toneless reading "du zi teng"
+    std::unordered_multimap<std::string, Word> words_;       // by toneless reading "du zi teng"
     std::unordered_map<std::string, std::string> wordText_;  // word text -> reason
 };
 

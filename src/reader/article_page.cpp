@@ -5,10 +5,7 @@
 #include "report/page_fill.h"
 
 namespace nuvelo::reader {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 const char* const kArticlePageTemplate =
     "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Language\" content=\"zh-cn\">\r\n"

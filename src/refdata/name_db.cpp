@@ -11,18 +11,30 @@ using text::toUtf8;
 
 std::string typeWordOf(int32_t typeCode) {
     switch (typeCode) {
-        case 1: return "Byte";
-        case 2: return "Smallint";
-        case 3: return "Integer";
-        case 4: return "BigInt";
-        case 5: return "Decimal";
-        case 6: return "Double";
-        case 7: return "Bit";
-        case 8: return "DateTime";
-        case 10: return "VarChar";
-        case 11: return "Blob";
-        case 12: return "Text";
-        default: return "";
+        case 1:
+            return "Byte";
+        case 2:
+            return "Smallint";
+        case 3:
+            return "Integer";
+        case 4:
+            return "BigInt";
+        case 5:
+            return "Decimal";
+        case 6:
+            return "Double";
+        case 7:
+            return "Bit";
+        case 8:
+            return "DateTime";
+        case 10:
+            return "VarChar";
+        case 11:
+            return "Blob";
+        case 12:
+            return "Text";
+        default:
+            return "";
     }
 }
 
@@ -97,7 +109,9 @@ Statement::~Statement() {
     if (stmt_) sqlite3_finalize(stmt_);
 }
 
-NameDb::~NameDb() { close(); }
+NameDb::~NameDb() {
+    close();
+}
 
 bool NameDb::openMemory() {
     if (isOpen()) return false;
@@ -114,8 +128,7 @@ bool NameDb::openMemory() {
 bool NameDb::openFile(const std::string& path) {
     if (isOpen()) return false;
     sqlite3* handle = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(handle);
         return false;
@@ -147,7 +160,9 @@ Status NameDb::execUtf8(const std::string& utf8) {
     return Status::failure(error.empty() ? std::string(sqlite3_errstr(rc)) : error);
 }
 
-Statement NameDb::query(const std::string& sql) { return query(sql, {}); }
+Statement NameDb::query(const std::string& sql) {
+    return query(sql, {});
+}
 
 Statement NameDb::query(const std::string& sql, const std::vector<std::string>& values) {
     sqlite3* handle = db_.load();

@@ -23,8 +23,12 @@ namespace {
 constexpr int32_t kInteger = 3;
 constexpr int32_t kVarChar = 10;
 
-FieldDef integer(const char* name) { return FieldDef{name, kInteger, 10, 0, {}}; }
-FieldDef varchar(const char* name, int32_t size) { return FieldDef{name, kVarChar, size, 0, {}}; }
+FieldDef integer(const char* name) {
+    return FieldDef{name, kInteger, 10, 0, {}};
+}
+FieldDef varchar(const char* name, int32_t size) {
+    return FieldDef{name, kVarChar, size, 0, {}};
+}
 
 std::vector<TableSchema> buildTables() {
     std::vector<TableSchema> t;
@@ -33,9 +37,9 @@ std::vector<TableSchema> buildTables() {
                   integer("简体笔画数"), integer("繁体笔画数"), varchar("拼音1", 20), varchar("拼音2", 20),
                   varchar("声母", 1), varchar("韵母", 3), varchar("部首", 1), varchar("五行属性", 2),
                   varchar("五笔", 4), varchar("基本解释", 700), varchar("详细解释", 700)}});
-    std::vector<FieldDef> talent{integer("Id"), varchar("三才", 6), varchar("吉凶", 4), varchar("解释一", 140),
-                                 varchar("解释二", 80), varchar("总论", 92), varchar("性格", 200),
-                                 varchar("意志", 100)};
+    std::vector<FieldDef> talent{integer("Id"),          varchar("三才", 6),    varchar("吉凶", 4),
+                                 varchar("解释一", 140), varchar("解释二", 80), varchar("总论", 92),
+                                 varchar("性格", 200),   varchar("意志", 100)};
     for (const char* name : {"事业", "家庭", "婚姻", "子女", "社交", "精神", "财运", "健康", "老运", "对基础运的影响",
                              "对成功运的影响", "对人际关系的影响"})
         talent.push_back(varchar(name, 100));

@@ -23,15 +23,15 @@ struct TableSchema {
 const std::vector<TableSchema>& referenceTables();
 
 // Table names, GBK.
-extern const char* const kCharTable;      // NV_CNWord
-extern const char* const kTalentTable;    // NV_三才配置
-extern const char* const kNumberTable;    // NV_八一灵动数
-extern const char* const kEnglishTable;   // NV_EName
-extern const char* const kPoetTable;      // NV_Poet
-extern const char* const kPoemTable;      // NV_全唐诗
-extern const char* const kParentingTable; // NV_育儿百科
-extern const char* const kFortuneTable;   // NV_算命风水
-extern const char* const kSurnameTable;   // NV_百家姓
+extern const char* const kCharTable;       // NV_CNWord
+extern const char* const kTalentTable;     // NV_三才配置
+extern const char* const kNumberTable;     // NV_八一灵动数
+extern const char* const kEnglishTable;    // NV_EName
+extern const char* const kPoetTable;       // NV_Poet
+extern const char* const kPoemTable;       // NV_全唐诗
+extern const char* const kParentingTable;  // NV_育儿百科
+extern const char* const kFortuneTable;    // NV_算命风水
+extern const char* const kSurnameTable;    // NV_百家姓
 // Tables of our own beyond the nine: birthplaces, then the quality of a name.
 extern const char* const kPlaceTable;         // NV_Place
 extern const char* const kStandardCharTable;  // NV_规范汉字: 汉字, 等级 (1, 2, 3)
@@ -120,10 +120,20 @@ enum : int { kId = 0, kSurname = 1, kOrigin = 2, kRegions = 3, kFamous = 4 };
 namespace place_col {
 enum : int { kId = 0, kProvince = 1, kCity = 2, kShortName = 3, kLongitude = 4, kLatitude = 5, kCode = 6 };
 }
-namespace standard_col { enum : int { kChar = 0, kLevel = 1 }; }
-namespace unfortunate_col { enum : int { kWord = 0, kReading = 1, kReason = 2 }; }
-namespace classics_col { enum : int { kId = 0, kBook = 1, kAuthor = 2, kTitle = 3, kText = 4 }; }
-namespace source_index_col { enum : int { kChar = 0, kPoems = 1 }; }
-namespace unfit_char_col { enum : int { kChar = 0, kReason = 1 }; }
+namespace standard_col {
+enum : int { kChar = 0, kLevel = 1 };
+}
+namespace unfortunate_col {
+enum : int { kWord = 0, kReading = 1, kReason = 2 };
+}
+namespace classics_col {
+enum : int { kId = 0, kBook = 1, kAuthor = 2, kTitle = 3, kText = 4 };
+}
+namespace source_index_col {
+enum : int { kChar = 0, kPoems = 1 };
+}
+namespace unfit_char_col {
+enum : int { kChar = 0, kReason = 1 };
+}
 
 }  // namespace nuvelo::refdata

@@ -8,10 +8,14 @@ namespace {
 
 const char* levelName(int level) {
     switch (level) {
-        case 1: return "一级字";
-        case 2: return "二级字";
-        case 3: return "三级字";
-        default: return "表外字";
+        case 1:
+            return "一级字";
+        case 2:
+            return "二级字";
+        case 3:
+            return "三级字";
+        default:
+            return "表外字";
     }
 }
 
@@ -38,7 +42,8 @@ std::string qualitySection(const std::string& surname, const std::string& given,
         for (const std::string& n : q.notes) html += "<br><b>留意：</b>" + escapeHtml(n);
     }
     for (const quality::GivenCharMeaning& m : q.meanings)
-        if (!m.meaning.empty()) html += "<br><b>“" + escapeHtml(m.character) + "”取名寓意：</b>" + escapeHtml(m.meaning);
+        if (!m.meaning.empty())
+            html += "<br><b>“" + escapeHtml(m.character) + "”取名寓意：</b>" + escapeHtml(m.meaning);
     if (q.sources.empty()) {
         html += "<br><b>出处：</b>诗经、楚辞、唐诗、宋词中未见同时含有名字用字的诗句。";
     } else {

@@ -40,8 +40,8 @@ NameReportResult reportNumbers(refdata::NameDb& db, const std::string& surname, 
     if (g.size() >= 2) r.positions[3] = lookUp(db, g[1]);
 
     const auto& p = r.positions;
-    r.grids = numerology::computeGrids(r.surnameCount, p[0].kangxi, p[1].kangxi, r.givenCount, p[2].kangxi,
-                                       p[3].kangxi);
+    r.grids =
+        numerology::computeGrids(r.surnameCount, p[0].kangxi, p[1].kangxi, r.givenCount, p[2].kangxi, p[3].kangxi);
     for (const PositionFacts& f : p) {
         r.simplifiedTotal += f.simplified;
         r.elements += f.element;

@@ -25,7 +25,7 @@ struct PositionFacts {
     std::string element;
     int simplified = 0;
     int kangxi = 0;
-    bool present = false;   // the name has a character at this position
+    bool present = false;  // the name has a character at this position
 };
 
 // What the report leaves for its caller, plus the working values it shows.
@@ -35,11 +35,11 @@ struct NameReportResult {
     int givenCount = 0;
     int simplifiedTotal = 0;
     numerology::FiveGrids grids;
-    std::string elements;   // usable elements of the four positions, joined
-    std::string talents;    // 三才
+    std::string elements;                  // usable elements of the four positions, joined
+    std::string talents;                   // 三才
     std::array<std::string, 6> luckWords;  // 天 人 地 总 外 三才
     int scoreHundredths = 0;
-    int score = 0;          // integer part
+    int score = 0;                                      // integer part
     std::array<numerology::ScoreItem, 6> scoreItems{};  // 天 人 地 总 外 三才: possible and earned
 };
 

@@ -53,9 +53,9 @@ struct SavedInputs {
     std::string englishGiven;         // 英文名字
     std::string scoringGiven;         // 评分名字
     std::vector<NameRecord> records;  // 名字记录
-    bool onlyStandard = false;     // 只用规范汉字
-    bool avoidUnfortunate = false; // 避开不雅谐音和字义
-    bool varyTones = false;        // 声调不全相同
+    bool onlyStandard = false;        // 只用规范汉字
+    bool avoidUnfortunate = false;    // 避开不雅谐音和字义
+    bool varyTones = false;           // 声调不全相同
     // Page 0's birth date and time (出生年 … 出生分); none when the file
     // lacks them.
     std::optional<BirthMoment> birth;

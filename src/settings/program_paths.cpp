@@ -55,9 +55,13 @@ std::string programDir() {
     return NUVELO_INSTALL_DATADIR;
 }
 
-std::string referenceDbPath() { return (fs::path(programDir()) / "data" / "namedata.db").string(); }
+std::string referenceDbPath() {
+    return (fs::path(programDir()) / "data" / "namedata.db").string();
+}
 
-std::string helpManualPath() { return (fs::path(programDir()) / "Help" / reinterpret_cast<const char*>(u8"用户手册.html")).string(); }
+std::string helpManualPath() {
+    return (fs::path(programDir()) / "Help" / reinterpret_cast<const char*>(u8"用户手册.html")).string();
+}
 
 std::string pageDir() {
     fs::path data = fs::path(programDir()) / "data";
@@ -70,7 +74,9 @@ std::string pageDir() {
     return dir.string();
 }
 
-std::string pagePath(const std::string& fileName) { return (fs::path(pageDir()) / fileName).string(); }
+std::string pagePath(const std::string& fileName) {
+    return (fs::path(pageDir()) / fileName).string();
+}
 
 std::string settingsFilePath() {
     std::string explicitPath = env("NUVELO_CONFIG");

@@ -16,9 +16,9 @@
 namespace nuvelo::settings {
 
 std::string programDir();
-std::string referenceDbPath();   // <program dir>/data/namedata.db
-std::string helpManualPath();    // <program dir>/Help/用户手册.html
-std::string pageDir();           // folder of temp*.html and the exported lists
+std::string referenceDbPath();                      // <program dir>/data/namedata.db
+std::string helpManualPath();                       // <program dir>/Help/用户手册.html
+std::string pageDir();                              // folder of temp*.html and the exported lists
 std::string pagePath(const std::string& fileName);  // pageDir()/fileName
 std::string settingsFilePath();
 

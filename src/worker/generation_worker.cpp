@@ -4,7 +4,9 @@
 
 namespace nuvelo::worker {
 
-线程操作类::~线程操作类() { stopWorker(); }
+线程操作类::~线程操作类() {
+    stopWorker();
+}
 
 void 线程操作类::joinHeld(std::unique_lock<std::mutex>& lock) {
     if (control_) control_->requestStop();

@@ -22,7 +22,9 @@ void WorkerControl::notify() {
     cv_.notify_all();
 }
 
-void WorkerControl::requestPause() { pause_.store(true); }
+void WorkerControl::requestPause() {
+    pause_.store(true);
+}
 
 void WorkerControl::requestResume() {
     {

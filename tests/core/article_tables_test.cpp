@@ -49,7 +49,8 @@ TEST_F(ArticleTables, EveryRowBelongsToAMenuCategory) {
     for (const reader::ArticleCategory& c : reader::articleCategories()) menu.insert({c.table, c.caption});
     for (const char* table : kTables) {
         int rows = 0;
-        for (refdata::Statement s = db.query(std::string("select 分类标题 from NV_") + table); s.hasRow(); db.nextRow(s)) {
+        for (refdata::Statement s = db.query(std::string("select 分类标题 from NV_") + table); s.hasRow();
+             db.nextRow(s)) {
             ++rows;
             EXPECT_TRUE(menu.count({table, db.columnText(s, 0)})) << table << ": " << db.columnText(s, 0);
         }
@@ -98,7 +99,8 @@ TEST_F(ArticleTables, ReaderQueriesFindTheListedArticles) {
         for (; list.hasRow(); db.nextRow(list)) titles.push_back(db.columnText(list, 3));
         ASSERT_GE(titles.size(), 3u) << c.category;
         for (const std::string& title : titles) {
-            refdata::Statement page = db.query(std::string("select * from NV_") + c.table + " where 标题=\"" + title + "\"");
+            refdata::Statement page =
+                db.query(std::string("select * from NV_") + c.table + " where 标题=\"" + title + "\"");
             EXPECT_EQ(db.columnText(page, 2), c.category) << title;
             EXPECT_FALSE(db.columnText(page, 4).empty()) << title;
         }

@@ -9,7 +9,8 @@ using namespace nuvelo::birthchart;
 namespace {
 
 const std::string kRatAdvice =
-    "生肖属相：鼠。\r\n\r\n鼠年出生的人取名偏旁部首：\r\n\r\n宜：宀、米、豆、鱼、艹、金、玉、人、木、月、田、钅等部首为吉。"
+    "生肖属相：鼠。\r\n\r\n鼠年出生的人取名偏旁部首：\r\n\r\n宜：宀、米、豆、鱼、艹、金、玉、人、木、月、田、钅等部首为"
+    "吉。"
     "\r\n\r\n忌：山、刀、力、弓、土、穴、心、石、皮、氵、马、酉、才、火、车等部首。";
 
 // The report's lines, without the blank lines between them.
@@ -43,31 +44,60 @@ TEST(BirthChart, EdgeCases) {
         const char* missing;
         const char* zodiacLine;  // first line of the advice
     } cases[] = {
-        {"2013", "2", "4", "0",
-         {"公历日期：2013年2月4日0时", "农历日期：壬辰年    腊月  廿四日  戊子时", "八字四柱：壬辰年  癸丑月  辛丑日  戊子时"},
-         "水,土,水,土,金,土,土,水,", "木火", "生肖属相：龙。"},
-        {"2013", "2", "4", "1",
-         {"公历日期：2013年2月4日1时", "农历日期：癸巳年    腊月  廿四日  己丑时", "八字四柱：癸巳年  甲寅月  辛丑日  己丑时",
-          "八字五行：水,火,木,木,金,土,土,土, ( 五行不缺 ) "},
-         "水,火,木,木,金,土,土,土,", "", "生肖属相：蛇。"},
+        {"2013",
+         "2",
+         "4",
+         "0",
+         {"公历日期：2013年2月4日0时", "农历日期：壬辰年    腊月  廿四日  戊子时",
+          "八字四柱：壬辰年  癸丑月  辛丑日  戊子时"},
+         "水,土,水,土,金,土,土,水,",
+         "木火",
+         "生肖属相：龙。"},
+        {"2013",
+         "2",
+         "4",
+         "1",
+         {"公历日期：2013年2月4日1时", "农历日期：癸巳年    腊月  廿四日  己丑时",
+          "八字四柱：癸巳年  甲寅月  辛丑日  己丑时", "八字五行：水,火,木,木,金,土,土,土, ( 五行不缺 ) "},
+         "水,火,木,木,金,土,土,土,",
+         "",
+         "生肖属相：蛇。"},
         // 23:00: next day's pillar and a 子 hour, while both dates stay as entered.
-        {"2013", "2", "10", "23",
-         {"公历日期：2013年2月10日23时", "农历日期：癸巳年    正月  初一日  壬子时", "八字四柱：癸巳年  甲寅月  戊申日  壬子时"},
-         "水,火,木,木,土,金,水,水,", "", "生肖属相：蛇。"},
+        {"2013",
+         "2",
+         "10",
+         "23",
+         {"公历日期：2013年2月10日23时", "农历日期：癸巳年    正月  初一日  壬子时",
+          "八字四柱：癸巳年  甲寅月  戊申日  壬子时"},
+         "水,火,木,木,土,金,水,水,",
+         "",
+         "生肖属相：蛇。"},
         // The report shown at start-up; lunar day 20 is 二十.
-        {"2013", "1", "1", "0",
-         {"公历日期：2013年1月1日0时", "农历日期：壬辰年    冬月  二十日  庚子时", "八字四柱：壬辰年  壬子月  丁卯日  庚子时",
-          "八字五行：水,土,水,水,火,木,金,水, ( 五行不缺 ) "},
-         "水,土,水,水,火,木,金,水,", "", "生肖属相：龙。"},
-        {"1970", "1", "1", "0",
-         {"公历日期：1970年1月1日0时", "农历日期：己酉年    冬月  廿四日  戊子时", "八字四柱：己酉年  丙子月  辛巳日  戊子时"},
-         "土,金,火,水,金,火,土,水,", "木", "生肖属相：鸡。"},
+        {"2013",
+         "1",
+         "1",
+         "0",
+         {"公历日期：2013年1月1日0时", "农历日期：壬辰年    冬月  二十日  庚子时",
+          "八字四柱：壬辰年  壬子月  丁卯日  庚子时", "八字五行：水,土,水,水,火,木,金,水, ( 五行不缺 ) "},
+         "水,土,水,水,火,木,金,水,",
+         "",
+         "生肖属相：龙。"},
+        {"1970",
+         "1",
+         "1",
+         "0",
+         {"公历日期：1970年1月1日0时", "农历日期：己酉年    冬月  廿四日  戊子时",
+          "八字四柱：己酉年  丙子月  辛巳日  戊子时"},
+         "土,金,火,水,金,火,土,水,",
+         "木",
+         "生肖属相：鸡。"},
     };
     for (const Case& c : cases) {
         const BirthChart chart = buildBirthChart(c.year, c.month, c.day, c.hour);
         const auto got = lines(chart.text);
         ASSERT_GE(got.size(), c.firstLines.size() + 1);
-        for (std::size_t i = 0; i < c.firstLines.size(); ++i) EXPECT_EQ(got[i], c.firstLines[i]) << c.year << c.month << c.day;
+        for (std::size_t i = 0; i < c.firstLines.size(); ++i)
+            EXPECT_EQ(got[i], c.firstLines[i]) << c.year << c.month << c.day;
         EXPECT_EQ(chart.elementPairs, c.elements) << c.year << "-" << c.month << "-" << c.day << " " << c.hour;
         EXPECT_EQ(chart.missing, c.missing) << c.year << "-" << c.month << "-" << c.day << " " << c.hour;
         EXPECT_EQ(got[5], c.zodiacLine) << c.year << "-" << c.month << "-" << c.day << " " << c.hour;
@@ -87,7 +117,8 @@ TEST(BirthChart, DateThatCannotBeReadGivesAClearLine) {
     };
     for (const Case& c : cases) {
         const BirthChart chart = buildBirthChart(c.year, c.month, c.day, c.hour);
-        const std::string first = std::string("公历日期：") + c.year + "年" + c.month + "月" + c.day + "日" + c.hour + "时";
+        const std::string first =
+            std::string("公历日期：") + c.year + "年" + c.month + "月" + c.day + "日" + c.hour + "时";
         EXPECT_EQ(chart.text, first + "\r\n\r\n" + c.message) << c.month << "-" << c.day;
         EXPECT_EQ(chart.elementPairs, "");
         EXPECT_EQ(chart.missing, "");
@@ -100,8 +131,13 @@ TEST(PillarReadings, ElementsNayinAndMissing) {
         SexagenaryIndex index;
         const char* pair;
         const char* nayin;
-    } pillars[] = {{1, "木,水,", "海中金"}, {2, "木,土,", "海中金"}, {5, "土,土,", "大林木"},
-                   {37, "金,水,", "壁上土"}, {60, "水,水,", "大海水"}, {0, "", ""}, {61, "", ""}};
+    } pillars[] = {{1, "木,水,", "海中金"},
+                   {2, "木,土,", "海中金"},
+                   {5, "土,土,", "大林木"},
+                   {37, "金,水,", "壁上土"},
+                   {60, "水,水,", "大海水"},
+                   {0, "", ""},
+                   {61, "", ""}};
     for (const Pillar& p : pillars) {
         EXPECT_EQ(elementPairOf(p.index), p.pair) << p.index;
         EXPECT_EQ(nayinOf(p.index), p.nayin) << p.index;

@@ -28,8 +28,8 @@ TEST(SexagenaryCycle, NamesAndPairs) {
     struct Case {
         SexagenaryIndex index;
         const char* name;
-    } cases[] = {{1, "甲子"}, {2, "乙丑"}, {11, "甲戌"}, {16, "己卯"}, {38, "辛丑"}, {60, "癸亥"},
-                 {0, ""},     {61, ""},    {-1, ""}};
+    } cases[] = {{1, "甲子"},  {2, "乙丑"}, {11, "甲戌"}, {16, "己卯"}, {38, "辛丑"},
+                 {60, "癸亥"}, {0, ""},     {61, ""},     {-1, ""}};
     for (const Case& c : cases) {
         EXPECT_EQ(cycleName(c.index), c.name) << c.index;
         if (c.index >= 1 && c.index <= 60) {
@@ -46,15 +46,15 @@ TEST(FourPillars, EdgeCases) {
         BirthMoment moment;
         const char* pillars;  // year month day hour
     } cases[] = {
-        {{2013, 2, 4, 0}, "壬辰 癸丑 辛丑 戊子"},   // before 立春 at 00:13
+        {{2013, 2, 4, 0}, "壬辰 癸丑 辛丑 戊子"},  // before 立春 at 00:13
         {{2013, 2, 4, 1}, "癸巳 甲寅 辛丑 己丑"},
-        {{2013, 1, 1, 0}, "壬辰 壬子 丁卯 庚子"},   // before 小寒: still the 子 month of the year before
-        {{2013, 2, 10, 23}, "癸巳 甲寅 戊申 壬子"}, // 23:00 takes the next day's pillar
+        {{2013, 1, 1, 0}, "壬辰 壬子 丁卯 庚子"},    // before 小寒: still the 子 month of the year before
+        {{2013, 2, 10, 23}, "癸巳 甲寅 戊申 壬子"},  // 23:00 takes the next day's pillar
         {{2013, 2, 10, 22}, "癸巳 甲寅 丁未 辛亥"},
         {{1970, 1, 1, 0}, "己酉 丙子 辛巳 戊子"},
         {{2020, 5, 23, 12}, "庚子 辛巳 丙寅 甲午"},
-        {{1901, 2, 19, 0}, "辛丑 庚寅 戊辰 壬子"},  // first supported day, after 立春 1901
-        {{2048, 12, 31, 23}, "戊辰 甲子 丙子 戊子"}, // last supported hour
+        {{1901, 2, 19, 0}, "辛丑 庚寅 戊辰 壬子"},    // first supported day, after 立春 1901
+        {{2048, 12, 31, 23}, "戊辰 甲子 丙子 戊子"},  // last supported hour
         {{1984, 2, 5, 12}, "甲子 丙寅 己巳 庚午"},
         {{2000, 3, 1, 2}, "庚辰 戊寅 戊午 癸丑"},  // leap day of a century year
     };
@@ -104,8 +104,8 @@ TEST(SolarTerms, SampleMomentsWithinFifteenSeconds) {
     struct Case {
         int year, term, month, day, hour, minute, second;
     } cases[] = {
-        {1901, 1, 1, 6, 7, 53, 30},    {2000, 3, 2, 4, 20, 40, 23}, {2012, 24, 12, 21, 19, 11, 31},
-        {2013, 1, 1, 5, 12, 33, 33},   {2013, 3, 2, 4, 0, 13, 20},  {2020, 3, 2, 4, 17, 3, 6},
+        {1901, 1, 1, 6, 7, 53, 30},  {2000, 3, 2, 4, 20, 40, 23}, {2012, 24, 12, 21, 19, 11, 31},
+        {2013, 1, 1, 5, 12, 33, 33}, {2013, 3, 2, 4, 0, 13, 20},  {2020, 3, 2, 4, 17, 3, 6},
     };
     for (const Case& c : cases) {
         const auto terms = termSecondsOf(c.year);
@@ -121,8 +121,8 @@ TEST(SolarTerms, SampleMomentsWithinFifteenSeconds) {
 TEST(LunarCalendar, YearStartsAndLeapMonths) {
     struct Case {
         int year, month, day, leapMonth;
-    } rows[] = {{1901, 2, 19, 0}, {1949, 1, 29, 7}, {1970, 2, 6, 0},  {2000, 2, 5, 0},  {2001, 1, 24, 4},
-                {2012, 1, 23, 4}, {2013, 2, 10, 0}, {2014, 1, 31, 9}, {2020, 1, 25, 4}, {2023, 1, 22, 2},
+    } rows[] = {{1901, 2, 19, 0}, {1949, 1, 29, 7},  {1970, 2, 6, 0},  {2000, 2, 5, 0},  {2001, 1, 24, 4},
+                {2012, 1, 23, 4}, {2013, 2, 10, 0},  {2014, 1, 31, 9}, {2020, 1, 25, 4}, {2023, 1, 22, 2},
                 {2030, 2, 3, 0},  {2033, 1, 31, 11}, {2049, 2, 2, 0}};
     for (const Case& r : rows) {
         long start = dayNumber(1901, 2, 19);
@@ -155,10 +155,10 @@ TEST(LunarCalendar, Dates) {
         {{1970, 1, 1, 0}, 1969, 11, 24, false},
         {{2020, 5, 23, 12}, 2020, 4, 1, true},
         {{2020, 5, 22, 0}, 2020, 4, 30, false},
-        {{2020, 6, 21, 0}, 2020, 5, 1, false},   // the month after the leap month
+        {{2020, 6, 21, 0}, 2020, 5, 1, false},  // the month after the leap month
         {{2023, 3, 22, 0}, 2023, 2, 1, true},
         {{2014, 10, 24, 0}, 2014, 9, 1, true},
-        {{2033, 12, 22, 0}, 2033, 11, 1, true},   // 2033's leap month follows month 11
+        {{2033, 12, 22, 0}, 2033, 11, 1, true},  // 2033's leap month follows month 11
         {{2034, 1, 20, 0}, 2033, 12, 1, false},
         {{1901, 2, 19, 0}, 1901, 1, 1, false},
         {{2048, 12, 31, 0}, 2048, 11, 27, false},
@@ -192,8 +192,8 @@ TEST(LunarText, MonthAndDayNames) {
         int month;
         bool leap;
         const char* name;
-    } months[] = {{1, false, "正月"}, {4, true, "闰四月"}, {10, false, "十月"}, {11, false, "冬月"},
-                  {11, true, "闰冬月"}, {12, false, "腊月"}, {0, false, ""},     {13, false, ""}};
+    } months[] = {{1, false, "正月"},   {4, true, "闰四月"}, {10, false, "十月"}, {11, false, "冬月"},
+                  {11, true, "闰冬月"}, {12, false, "腊月"}, {0, false, ""},      {13, false, ""}};
     for (const Month& m : months) EXPECT_EQ(lunarMonthName(m.month, m.leap), m.name) << m.month;
     struct Day {
         int day;

@@ -23,13 +23,13 @@ TEST(ElementRule, InitialDecidesWhenTheTableHasNoElement) {
         const char* initial;
         Element element;
     } cases[] = {
-        {"b", Element::Water},  {"p", Element::Water}, {"m", Element::Water},  {"f", Element::Water},
-        {"h", Element::Water},  {"d", Element::Fire},  {"t", Element::Fire},   {"n", Element::Fire},
-        {"l", Element::Fire},   {"zh", Element::Fire}, {"g", Element::Wood},   {"k", Element::Wood},
-        {"j", Element::Wood},   {"q", Element::Wood},  {"x", Element::Metal},  {"z", Element::Metal},
-        {"c", Element::Metal},  {"s", Element::Metal}, {"ch", Element::Metal}, {"sh", Element::Metal},
-        {"r", Element::Metal},  {"", Element::Earth},  {"y", Element::None},   {"w", Element::None},
-        {"Zh", Element::None},  {"zhh", Element::None},
+        {"b", Element::Water}, {"p", Element::Water},  {"m", Element::Water},  {"f", Element::Water},
+        {"h", Element::Water}, {"d", Element::Fire},   {"t", Element::Fire},   {"n", Element::Fire},
+        {"l", Element::Fire},  {"zh", Element::Fire},  {"g", Element::Wood},   {"k", Element::Wood},
+        {"j", Element::Wood},  {"q", Element::Wood},   {"x", Element::Metal},  {"z", Element::Metal},
+        {"c", Element::Metal}, {"s", Element::Metal},  {"ch", Element::Metal}, {"sh", Element::Metal},
+        {"r", Element::Metal}, {"", Element::Earth},   {"y", Element::None},   {"w", Element::None},
+        {"Zh", Element::None}, {"zhh", Element::None},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dbbuild::elementOfInitial(c.initial), c.element) << "initial '" << c.initial << "'";
@@ -54,13 +54,13 @@ TEST(ElementRule, RadicalMeaningComesBeforeTheInitial) {
         int radical;
         Element element;
     } radicals[] = {
-        {167, Element::Metal}, {18, Element::Metal}, {75, Element::Wood},   {140, Element::Wood},
-        {118, Element::Wood},  {85, Element::Water}, {173, Element::Water}, {86, Element::Fire},
-        {32, Element::Earth},  {112, Element::Earth}, {46, Element::Earth}, {96, Element::None},
-        {15, Element::None},   {72, Element::None},  {30, Element::None},   {0, Element::None},
-        {215, Element::None},
+        {167, Element::Metal}, {18, Element::Metal},  {75, Element::Wood}, {140, Element::Wood}, {118, Element::Wood},
+        {85, Element::Water},  {173, Element::Water}, {86, Element::Fire}, {32, Element::Earth}, {112, Element::Earth},
+        {46, Element::Earth},  {96, Element::None},   {15, Element::None}, {72, Element::None},  {30, Element::None},
+        {0, Element::None},    {215, Element::None},
     };
-    for (const Case& c : radicals) EXPECT_EQ(dbbuild::elementOfRadical(c.radical), c.element) << "radical " << c.radical;
+    for (const Case& c : radicals)
+        EXPECT_EQ(dbbuild::elementOfRadical(c.radical), c.element) << "radical " << c.radical;
 
     // Characters cnchar-info gives no element: radical, initial, result.
     struct Char {
@@ -69,10 +69,10 @@ TEST(ElementRule, RadicalMeaningComesBeforeTheInitial) {
         const char* initial;
         Element element;
     } chars[] = {
-        {"炮", 86, "p", Element::Fire},   {"苾", 140, "b", Element::Wood},  {"钱", 167, "q", Element::Metal},
-        {"剑", 18, "j", Element::Metal},  {"燨", 86, "x", Element::Fire},   {"炬", 86, "j", Element::Fire},
-        {"汴", 85, "b", Element::Water},  {"箭", 118, "j", Element::Wood},  {"琤", 96, "ch", Element::Metal},
-        {"吕", 30, "l", Element::Fire},   {"嬿", 38, "", Element::Earth},   {"驹", 187, "j", Element::Wood},
+        {"炮", 86, "p", Element::Fire},  {"苾", 140, "b", Element::Wood}, {"钱", 167, "q", Element::Metal},
+        {"剑", 18, "j", Element::Metal}, {"燨", 86, "x", Element::Fire},  {"炬", 86, "j", Element::Fire},
+        {"汴", 85, "b", Element::Water}, {"箭", 118, "j", Element::Wood}, {"琤", 96, "ch", Element::Metal},
+        {"吕", 30, "l", Element::Fire},  {"嬿", 38, "", Element::Earth},  {"驹", 187, "j", Element::Wood},
     };
     for (const Char& c : chars)
         EXPECT_EQ(dbbuild::chooseElement(Element::None, c.radical, c.initial), c.element) << c.character;
@@ -124,8 +124,8 @@ TEST(BuiltElements, EveryPoolCharacterIsUsableWithOneOfFiveElements) {
         EXPECT_GT(it->second.simplified, 0) << c;
     }
     // Pool characters cnchar-info gives no element take their radical's.
-    const std::pair<const char*, const char*> byRadical[] = {
-        {"炮", "火"}, {"苾", "木"}, {"钱", "金"}, {"剑", "金"}, {"燨", "火"}, {"炬", "火"}};
+    const std::pair<const char*, const char*> byRadical[] = {{"炮", "火"}, {"苾", "木"}, {"钱", "金"},
+                                                             {"剑", "金"}, {"燨", "火"}, {"炬", "火"}};
     for (const auto& [character, element] : byRadical) EXPECT_EQ(table[character].element, element) << character;
 }
 

@@ -176,9 +176,8 @@ TEST(Worker, StartPauseResumeStopManyTimes) {
     worker::线程操作类 worker;
     for (int i = 0; i < 200; ++i) {
         auto host = std::make_shared<CollectingHost>();
-        worker.startWorker([&, host](worker::WorkerControl& control, int) {
-            generationRun(shared, f.db, *host, &control);
-        });
+        worker.startWorker(
+            [&, host](worker::WorkerControl& control, int) { generationRun(shared, f.db, *host, &control); });
         if (i % 3 == 0) worker.pauseWorker();
         if (i % 5 == 0) worker.resumeWorker();
         if (i % 7 == 0) worker.stopWorker();
@@ -189,7 +188,8 @@ TEST(Worker, StartPauseResumeStopManyTimes) {
 
     // a paused run lists nothing more until it is resumed, then finishes
     auto host = std::make_shared<CollectingHost>();
-    worker.startWorker([&, host](worker::WorkerControl& control, int) { generationRun(shared, f.db, *host, &control); });
+    worker.startWorker(
+        [&, host](worker::WorkerControl& control, int) { generationRun(shared, f.db, *host, &control); });
     worker.pauseWorker();
     std::size_t before = host->rows(ListId::HighScore).size();
     EXPECT_EQ(host->rows(ListId::HighScore).size(), before);
@@ -213,10 +213,12 @@ TEST(RestartDecision, OnlyUnchangedInputsRepeatTheLastRun) {
         {"女 to 男", [](RunInputs& in) { in.sex = "男"; }, false},
         {"another surname", [](RunInputs& in) { in.surname = "王"; }, false},
         {"one-character names", [](RunInputs& in) { in.nameLength = 1; }, false},
-        {"a second character", [](RunInputs& in) {
+        {"a second character",
+         [](RunInputs& in) {
              in.generationChar = GenerationChar::Second;
              in.fixedSecond = "志";
-         }, false},
+         },
+         false},
         {"another mode", [](RunInputs& in) { in.mode = Mode::Super; }, false},
         {"typed combination text does not count", [](RunInputs& in) { in.combinationText = "明"; }, true},
     };

@@ -21,8 +21,8 @@ TEST(CreateTable, ComposesTheStatement) {
               "create table NV_CNWord (汉字 VarChar(2),Id Integer(10))");
     EXPECT_EQ(createTableStatement("T", {{"a", 3, 0, 1 | 2 | 4, "0"}, {"b", 9, 0, 4, ""}}),
               "create table T (a Integer Primary Key AutoIncrement Not Null Default 0,b   Not Null)");
-    const char* words[] = {"", "Byte", "Smallint", "Integer", "BigInt", "Decimal", "Double", "Bit", "DateTime",
-                           "", "VarChar", "Blob", "Text", ""};
+    const char* words[] = {"",    "Byte",     "Smallint", "Integer", "BigInt", "Decimal", "Double",
+                           "Bit", "DateTime", "",         "VarChar", "Blob",   "Text",    ""};
     for (int code = 0; code <= 13; ++code) EXPECT_EQ(typeWordOf(code), words[code]) << code;
 }
 
@@ -52,7 +52,7 @@ TEST(NameDb, ReadsRowsAndEdgeValues) {
     EXPECT_EQ(db.columnText(hit, 0), "张");
     EXPECT_EQ(db.columnText(hit, 1), "12");  // integers read as digits
     EXPECT_EQ(db.columnInt(hit, 1), 12);
-    EXPECT_EQ(db.columnText(hit, 2), "");    // past the last column
+    EXPECT_EQ(db.columnText(hit, 2), "");  // past the last column
     EXPECT_TRUE(db.finalize(hit));
 
     Statement miss = db.query("select * from T where k=?", {"王"});
@@ -69,7 +69,8 @@ TEST(NameDb, ReadsRowsAndEdgeValues) {
 
     Statement list = db.query("select k from T order by n desc");
     std::vector<std::string> keys;
-    do keys.push_back(db.columnText(list, 0)); while (db.nextRow(list));
+    do keys.push_back(db.columnText(list, 0));
+    while (db.nextRow(list));
     EXPECT_EQ(keys, (std::vector<std::string>{"张", "李"}));
     db.finalize(list);
 

@@ -37,7 +37,8 @@ std::vector<std::pair<std::string, std::string>> commonNames() {
         "紫萱,一鸣,若曦,子墨,沐阳,欣然,俊熙,语桐,思彤,佳琪,明轩,昊然",
         ",");
     std::vector<std::pair<std::string, std::string>> names;
-    for (std::size_t i = 0; names.size() < 200; ++i) names.emplace_back(surnames[i % surnames.size()], given[(i * 7) % given.size()]);
+    for (std::size_t i = 0; names.size() < 200; ++i)
+        names.emplace_back(surnames[i % surnames.size()], given[(i * 7) % given.size()]);
     return names;
 }
 
@@ -51,11 +52,11 @@ TEST_F(NameQuality, LevelsOfTheStandardTable) {
         std::vector<int> levels;
         bool registrable;
     } cases[] = {
-        {"张", "伟", {1, 1}, true},        // both among the 3,500 common characters
-        {"李", "梓涵", {1, 2, 1}, true},   // 梓 in level 2
-        {"王", "堃", {1, 3}, true},        // 堃 level 3
-        {"欧阳", "玥", {1, 1, 2}, true},   // 玥 level 2
-        {"李", "囍", {1, 0}, false},       // 囍 is not in the table
+        {"张", "伟", {1, 1}, true},       // both among the 3,500 common characters
+        {"李", "梓涵", {1, 2, 1}, true},  // 梓 in level 2
+        {"王", "堃", {1, 3}, true},       // 堃 level 3
+        {"欧阳", "玥", {1, 1, 2}, true},  // 玥 level 2
+        {"李", "囍", {1, 0}, false},      // 囍 is not in the table
     };
     for (const Case& c : cases) {
         const quality::NameQuality q = judge.judge(c.surname, c.given, false);
@@ -147,7 +148,8 @@ TEST_F(NameQuality, ClassicalSourcesHoldBothCharacters) {
         const std::vector<quality::ClassicSource> sources = quality::classicSources(*db_, c.given);
         ASSERT_FALSE(sources.empty()) << c.given;
         EXPECT_EQ(sources.front().book, c.book) << c.given;
-        EXPECT_TRUE(text::contains(sources.front().line, c.holds)) << c.given << ": " << text::toUtf8(sources.front().line);
+        EXPECT_TRUE(text::contains(sources.front().line, c.holds))
+            << c.given << ": " << text::toUtf8(sources.front().line);
         EXPECT_LE(sources.size(), 3u);
         const std::vector<std::string> chars = text::splitChars(c.given);
         for (const quality::ClassicSource& s : sources)

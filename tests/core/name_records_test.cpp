@@ -18,7 +18,8 @@ std::string tempDir() {
 }  // namespace
 
 TEST(NameRecords, SerialiseAndRestore) {
-    std::vector<NameRecord> two{{"张\r\n伟", "s", "t", "e", "g", "c", "n"}, {"欧阳\r\n明", "1", "2", "3", "4", "5", "6"}};
+    std::vector<NameRecord> two{{"张\r\n伟", "s", "t", "e", "g", "c", "n"},
+                                {"欧阳\r\n明", "1", "2", "3", "4", "5", "6"}};
     EXPECT_EQ(serializeRecords(two), "张 伟;s;t;e;g;c;n|欧阳 明;1;2;3;4;5;6|");
     EXPECT_EQ(parseRecords(serializeRecords(two)), two);
 

@@ -7,17 +7,14 @@
 using namespace nuvelo;
 using namespace nuvelo::numerology;
 
-
 TEST(FiveGrids, FollowTheCharacterCounts) {
     struct Case {
         int ns, s1, s2, ng, g1, g2;
         FiveGrids expected;
     } cases[] = {
-        {1, 7, 0, 1, 8, 0, {8, 15, 9, 15, 2}},
-        {1, 7, 0, 2, 8, 9, {8, 15, 17, 24, 10}},
-        {2, 10, 12, 2, 5, 6, {22, 17, 11, 33, 16}},
-        {2, 10, 12, 1, 5, 0, {22, 17, 6, 27, 11}},
-        {1, 0, 0, 1, 0, 0, {1, 0, 1, 0, 2}},       // surname without facts: 天格 1
+        {1, 7, 0, 1, 8, 0, {8, 15, 9, 15, 2}},      {1, 7, 0, 2, 8, 9, {8, 15, 17, 24, 10}},
+        {2, 10, 12, 2, 5, 6, {22, 17, 11, 33, 16}}, {2, 10, 12, 1, 5, 0, {22, 17, 6, 27, 11}},
+        {1, 0, 0, 1, 0, 0, {1, 0, 1, 0, 2}},         // surname without facts: 天格 1
         {3, 10, 12, 3, 5, 6, {22, 17, 11, 33, 16}},  // longer parts count as two characters
     };
     for (const Case& c : cases) {
@@ -119,9 +116,8 @@ TEST(SurnameRule, OneOrTwoChineseCharactersOnly) {
         const char* surname;
         bool usable;
     } cases[] = {
-        {"李", true},     {"欧阳", true},   {"司马", true},  {"", false},      {"Smith", false},
-        {"123", false},   {"欧阳明", false}, {"李 ", false},  {"李a", false},   {"，", false},
-        {"ＡＢ", false},   {"\xd5", false},
+        {"李", true},      {"欧阳", true}, {"司马", true}, {"", false},   {"Smith", false}, {"123", false},
+        {"欧阳明", false}, {"李 ", false}, {"李a", false}, {"，", false}, {"ＡＢ", false},  {"\xd5", false},
     };
     for (const Case& c : cases) EXPECT_EQ(isUsableSurname(c.surname), c.usable) << c.surname;
 }

@@ -63,8 +63,8 @@ TEST_F(ReferenceEnglish, NamesAreFiledByTheirFirstSound) {
 // Every group a Chinese initial reaches lists at least 20 names for boys and
 // for girls and 3 for either sex (th: the lists' only neutral Th/X/Z name).
 TEST_F(ReferenceEnglish, EveryGroupKeyHasNamesOfEverySex) {
-    for (const char* key : {"i", "s", "g", "ch", "a", "sh", "e", "th", "zh", "b", "p", "m", "f", "d", "t", "n", "l",
-                            "h", "r", "w"}) {
+    for (const char* key :
+         {"i", "s", "g", "ch", "a", "sh", "e", "th", "zh", "b", "p", "m", "f", "d", "t", "n", "l", "h", "r", "w"}) {
         EXPECT_GE(groups[key][1].size(), 20u) << key;
         EXPECT_GE(groups[key][2].size(), 20u) << key;
         EXPECT_GE(groups[key][3].size(), std::string(key) == "th" ? 1u : 3u) << key;
@@ -84,8 +84,8 @@ TEST_F(ReferenceEnglish, NamesAreUniqueWithSexCodeAndTransliteration) {
 // transliteration convention.
 TEST_F(ReferenceEnglish, EstablishedChineseForms) {
     const std::pair<const char*, const char*> forms[] = {
-        {"Zoe", "佐伊"}, {"Lance", "兰斯"}, {"Xavier", "泽维尔"}, {"Ethan", "伊森"},
-        {"John", "约翰"}, {"David", "戴维"}, {"William", "威廉"}, {"Olivia", "奥利维娅"},
+        {"Zoe", "佐伊"},  {"Lance", "兰斯"}, {"Xavier", "泽维尔"}, {"Ethan", "伊森"},
+        {"John", "约翰"}, {"David", "戴维"}, {"William", "威廉"},  {"Olivia", "奥利维娅"},
     };
     for (const auto& [name, form] : forms) {
         ASSERT_TRUE(byName.count(name)) << name;

@@ -52,8 +52,8 @@ std::size_t countText(const std::string& text, const std::string& needle) {
 TEST_F(SurnameTable, KeysAreWhatUsersType) {
     // Compound surnames whole, simplified forms, and the surnames that the
     // simplification would fold onto an earlier one keep a key of their own.
-    const char* present[] = {"欧阳", "司马", "诸葛", "上官", "钟离", "万俟", "第五", "于", "曲",
-                             "钟",   "张",   "闫",   "於",   "鬱",   "郈"};
+    const char* present[] = {"欧阳", "司马", "诸葛", "上官", "钟离", "万俟", "第五", "于",
+                             "曲",   "钟",   "张",   "闫",   "於",   "鬱",   "郈"};
     for (const char* surname : present) EXPECT_FALSE(originOf(surname).empty()) << text::toUtf8(surname);
     // Traditional spellings of the source text never become keys.
     const char* absent[] = {"張", "趙", "歐陽", "鐘離", "麴", "範", "百裏"};

@@ -7,7 +7,9 @@ using nuvelo::dbbuild::transliterateName;
 
 namespace {
 
-std::string u8s(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+std::string u8s(const char8_t* s) {
+    return reinterpret_cast<const char*>(s);
+}
 
 struct Case {
     const char* name;

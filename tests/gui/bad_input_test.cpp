@@ -36,7 +36,9 @@ class BadInputTest : public QObject {
         return messages.isEmpty() ? QString() : messages.last().text;
     }
     // Waits until the run started last has ended (or a message came instead).
-    void settle(int ended) { QTRY_VERIFY_WITH_TIMEOUT(window_->finishedRuns() > ended || !lastMessage().isEmpty(), 60000); }
+    void settle(int ended) {
+        QTRY_VERIFY_WITH_TIMEOUT(window_->finishedRuns() > ended || !lastMessage().isEmpty(), 60000);
+    }
 
 private slots:
     void initTestCase() {
@@ -52,9 +54,12 @@ private slots:
     void surnamesThatAreNotOneOrTwoChineseCharacters_data() {
         QTest::addColumn<QString>("surname");
         QTest::addColumn<QString>("message");
-        QTest::newRow("latin letters") << "Smith" << "姓氏只能是一个或两个汉字";
-        QTest::newRow("digits") << "123" << "姓氏只能是一个或两个汉字";
-        QTest::newRow("three characters") << "欧阳明" << "姓氏只能是一个或两个汉字";
+        QTest::newRow("latin letters") << "Smith"
+                                       << "姓氏只能是一个或两个汉字";
+        QTest::newRow("digits") << "123"
+                                << "姓氏只能是一个或两个汉字";
+        QTest::newRow("three characters") << "欧阳明"
+                                          << "姓氏只能是一个或两个汉字";
         QTest::newRow("an emoji") << QString("李") + kEmoji << kEmoji;
     }
     void surnamesThatAreNotOneOrTwoChineseCharacters() {

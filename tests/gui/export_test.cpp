@@ -25,7 +25,9 @@ namespace {
 
 using Cells = QList<QStringList>;  // a list's rows, columns 1..7 (the number is the list's own)
 
-QByteArray utf8(const QString& text) { return text.toUtf8(); }
+QByteArray utf8(const QString& text) {
+    return text.toUtf8();
+}
 
 QByteArray pageFile(const QString& name) {
     QFile file(QString::fromStdString(nuvelo::settings::pagePath(name.toStdString())));
@@ -67,13 +69,23 @@ private slots:
         QTest::addColumn<Cells>("rows");
         const Cells two = {{"李明轩", "7 8 10", "7 8 10", "木火土", "8,15,25,17,31", "金土土", "96"},
                            {"李子涵", "7 3 11", "7 3 12", "木水水", "8,10,21,19,30", "金水木", "88"}};
-        QTest::newRow("high score") << "按钮_高分导出" << "超级列表框_高分起名" << "NameList.txt" << two;
-        QTest::newRow("high score, empty") << "按钮_高分导出" << "超级列表框_高分起名" << "NameList.txt" << Cells{};
-        QTest::newRow("super") << "按钮_超吉导出" << "超级列表框_超吉起名" << "100NameList.txt" << two;
-        QTest::newRow("super, empty") << "按钮_超吉导出" << "超级列表框_超吉起名" << "100NameList.txt" << Cells{};
+        QTest::newRow("high score") << "按钮_高分导出"
+                                    << "超级列表框_高分起名"
+                                    << "NameList.txt" << two;
+        QTest::newRow("high score, empty") << "按钮_高分导出"
+                                           << "超级列表框_高分起名"
+                                           << "NameList.txt" << Cells{};
+        QTest::newRow("super") << "按钮_超吉导出"
+                               << "超级列表框_超吉起名"
+                               << "100NameList.txt" << two;
+        QTest::newRow("super, empty") << "按钮_超吉导出"
+                                      << "超级列表框_超吉起名"
+                                      << "100NameList.txt" << Cells{};
         Cells many;
         for (int i = 0; i < 10000; ++i) many.append(two[i % 2]);
-        QTest::newRow("super, 10,000 rows") << "按钮_超吉导出" << "超级列表框_超吉起名" << "100NameList.txt" << many;
+        QTest::newRow("super, 10,000 rows") << "按钮_超吉导出"
+                                            << "超级列表框_超吉起名"
+                                            << "100NameList.txt" << many;
     }
     // Byte-exact file: the header, then each row's cells joined by four
     // blanks (commas of 五格 kept); a second export gives the same file.
@@ -98,8 +110,8 @@ private slots:
         for (int round = 1; round <= 2; ++round) {
             exportButton->click();
             QCOMPARE(pageFile(file), expected);
-            QVERIFY(window_->statusText().contains(
-                QString::fromStdString(nuvelo::settings::pagePath(file.toStdString()))));
+            QVERIFY(
+                window_->statusText().contains(QString::fromStdString(nuvelo::settings::pagePath(file.toStdString()))));
             QCOMPARE(opened_.size(), round);
             QCOMPARE(opened_.last(),
                      QUrl::fromLocalFile(QString::fromStdString(nuvelo::settings::pagePath(file.toStdString()))));

@@ -13,14 +13,14 @@
 #include <set>
 
 #include "app/name_list_view.h"
+#include "app/nuvelo_main.h"
+#include "app/nuvelo_waiting.h"
 #include "generation/candidate_pools.h"
+#include "gui_test_support.h"
+#include "platform/message_box.h"
 #include "quality/name_judge.h"
 #include "refdata/reference_load.h"
 #include "text/gbk.h"
-#include "app/nuvelo_main.h"
-#include "app/nuvelo_waiting.h"
-#include "gui_test_support.h"
-#include "platform/message_box.h"
 
 using nuvelo::app::NameListModel;
 using nuvelo::app::NameListView;
@@ -93,9 +93,7 @@ private slots:
         findNamed<QComboBox>(window_.get(), "组合框_名字个数")->setCurrentText("二字");
         findNamed<QRadioButton>(window_.get(), "单选框_高分起名")->setChecked(true);
     }
-    void cleanupTestCase() {
-        window_.close();
-    }
+    void cleanupTestCase() { window_.close(); }
 
     void highScoreRunFillsTheListOnce() {
         QTest::mouseClick(button("按钮_起名"), Qt::LeftButton);

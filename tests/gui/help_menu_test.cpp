@@ -2,11 +2,11 @@
 // 使用帮助 hands the manual to the desktop, 关于软件 opens one About window.
 // Runs offscreen.
 #include <QApplication>
-#include <algorithm>
 #include <QFile>
 #include <QLabel>
 #include <QUrl>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "app/about_us.h"
@@ -57,9 +57,7 @@ private slots:
         opened_.clear();
         QVERIFY(window_.open());
     }
-    void cleanup() {
-        window_.close();
-    }
+    void cleanup() { window_.close(); }
 
     // One pass of 80 changes: entries 1..79 in order, the eighth is the
     // start-up look again, and the 80th leaves the 79th in place.
