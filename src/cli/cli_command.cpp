@@ -98,36 +98,37 @@ int readNameArgs(const Args& args, std::string& surname, std::string& given) {
     return 0;
 }
 
-std::string jsonString(const std::string& gbk) {
-    std::string utf8 = text::toUtf8(gbk);
-    std::string out = "\"";
-    for (unsigned char c : utf8) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
+void appendJsonByte(std::string& out, unsigned char c) {
+    switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                static const char kHex[] = "0123456789abcdef";
+                const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+                out.append(escaped, sizeof escaped);
+            } else {
+                out += static_cast<char>(c);
+            }
     }
+}
+
+std::string jsonString(const std::string& gbk) {
+    std::string out = "\"";
+    for (unsigned char c : text::toUtf8(gbk)) appendJsonByte(out, c);
     return out + "\"";
 }
 

@@ -63,6 +63,9 @@ int readNameArgs(const Args& args, std::string& surname, std::string& given);
 
 // JSON string literal of a GBK text (converted to UTF-8 and escaped).
 std::string jsonString(const std::string& gbk);
+// Appends byte `c` of a JSON string's text, escaped where JSON needs it
+// (quote, backslash, control characters); other bytes stay as they are.
+void appendJsonByte(std::string& out, unsigned char c);
 // JSON array of numbers.
 std::string jsonNumbers(const std::vector<int>& values);
 // JSON array of GBK strings.

@@ -28,31 +28,7 @@ void appendJsonGbk(std::string& out, std::string_view gbk) {
             ++i;
             continue;
         }
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    static const char kHex[] = "0123456789abcdef";
-                    const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
-                    out.append(escaped, sizeof escaped);
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
+        appendJsonByte(out, c);
     }
     out += '"';
 }
