@@ -1,8 +1,11 @@
 #include "char_explanations.h"
 
+#include "report/page_fill.h"
 #include "utf8_chars.h"
 
 namespace nuvelo::dbbuild {
+
+using report::escapeHtml;
 
 namespace {
 
@@ -15,29 +18,6 @@ std::string shortGloss(const std::string& definition) {
 }
 
 }  // namespace
-
-std::string escapeHtml(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
 
 std::string basicExplanation(const BasicFacts& f) {
     std::string readings;

@@ -25,8 +25,6 @@ struct BasicFacts {
     const CharSenses* senses = nullptr;  // our Chinese senses, may be null
 };
 
-std::string escapeHtml(std::string_view text);
-
 // Readings, traditional form and element; then our Chinese senses, one line
 // per reading ("【zǐ】SENSES"), and the line "取名寓意：…"; the English gloss
 // last, left out when the fragment would not fit in kMaxBasicChars.

@@ -12,6 +12,7 @@
 #include "build_context.h"
 #include "luck_tsv.h"
 #include "refdata/reference_schema.h"
+#include "report/page_fill.h"
 #include "talent_composer.h"
 #include "text/gbk.h"
 #include "utf8_chars.h"
@@ -82,14 +83,14 @@ bool writeNumbers(BuildContext& ctx, std::string& error) {
         // position 8 and the meaning to position 7.
         rows[id] = {f[0],
                     f[1],
-                    htmlReady(f[2]),
-                    htmlReady(f[3]),
-                    htmlReady(f[4]),
-                    htmlReady(f[5]),
-                    htmlReady(f[6]),
-                    htmlReady(f[8]),
-                    htmlReady(f[7]),
-                    htmlReady(f[9])};
+                    report::escapeHtml(f[2]),
+                    report::escapeHtml(f[3]),
+                    report::escapeHtml(f[4]),
+                    report::escapeHtml(f[5]),
+                    report::escapeHtml(f[6]),
+                    report::escapeHtml(f[8]),
+                    report::escapeHtml(f[7]),
+                    report::escapeHtml(f[9])};
     }
     const std::string table = text::toUtf8(refdata::kNumberTable);
     for (int id = 1; id <= kHighestNumber; ++id) {

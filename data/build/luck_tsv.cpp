@@ -42,25 +42,4 @@ bool readTsv(const std::string& path, std::size_t fieldCount, std::vector<TsvLin
     return true;
 }
 
-std::string htmlReady(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 }  // namespace nuvelo::dbbuild

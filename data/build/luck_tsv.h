@@ -17,8 +17,4 @@ struct TsvLine {
 
 bool readTsv(const std::string& path, std::size_t fieldCount, std::vector<TsvLine>& lines, std::string& error);
 
-// The text with &, < and > written as HTML entities: the pages paste these
-// texts in as they are.
-std::string htmlReady(const std::string& text);
-
 }  // namespace nuvelo::dbbuild

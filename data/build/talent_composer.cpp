@@ -1,6 +1,7 @@
 #include "talent_composer.h"
 
 #include "luck_tsv.h"
+#include "report/page_fill.h"
 
 namespace nuvelo::dbbuild {
 
@@ -134,7 +135,7 @@ bool TalentComposer::compose(const std::string& heaven, const std::string& perso
             error = key + ": a composed text is empty (luck word " + luck + ")";
             return false;
         }
-        text = htmlReady(text);
+        text = report::escapeHtml(text);
     }
     return true;
 }
