@@ -58,8 +58,7 @@ struct SurnameView {
 
 NameRow rowOf(std::size_t number, const std::string& surname, const std::string& given, const CharFacts* s1,
               const CharFacts* s2, const CharFacts* g1, const CharFacts* g2, int surnameCount, int givenCount,
-              numerology::LuckTable& luck) {
-    numerology::NameNumbers n = numerology::evaluateFacts(surnameCount, s1, s2, givenCount, g1, g2, luck);
+              const numerology::NameNumbers& n) {
     NameRow row;
     row.cells[name_col::kNumber] = std::to_string(number);
     row.cells[name_col::kName] = surname + given;
@@ -177,7 +176,7 @@ ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candi
                 const CharFacts* g2 = name[1] >= 0 ? &candidates.chars[static_cast<std::size_t>(name[1])] : nullptr;
                 ++outcome.listed;
                 batch.push_back(rowOf(outcome.listed, surname.text, candidates.text(i), &surname.s1, &surname.s2, g1,
-                                      g2, surname.count, g2 ? 2 : 1, luck));
+                                      g2, surname.count, g2 ? 2 : 1, evaluator.numbers(name[0], name[1])));
                 if (outcome.listed == 1 && request.closesWaiting) {
                     flush();
                     host.closeWaiting();

@@ -5,6 +5,7 @@
 
 #include "generation/candidates.h"
 #include "generation/run_host.h"
+#include "numerology/evaluate_name.h"
 #include "numerology/luck.h"
 #include "quality/name_judge.h"
 #include "worker/worker_control.h"
@@ -33,18 +34,19 @@ struct ListOutcome {
 // host to sort and renumber the list. While paused no row is handed over;
 // after a resume the surname is read again from `inputs`. The surname's own
 // characters are looked up in `db` and added to `table` (addOwnFacts) first.
-// The rows are the same for any number of threads: the threads evaluate and
-// judge the pieces of a block of candidates at once, each with a luck table
-// and a judge of its own (`luck` serves the calling thread), and the calling
-// thread builds, numbers and hands over the rows of the block in candidate
-// order.
+// The rows are the same for any number of threads: the threads evaluate
+// the pieces of a block of candidates at once with the run's one
+// RunEvaluator (built on the calling thread from `luck`), each judging with
+// a judge of its own, and the calling thread builds, numbers and hands over
+// the rows of the block in candidate order.
 ListOutcome listCandidates(const ListRequest& request, const CandidateSet& candidates, numerology::RunCharTable& table,
                            refdata::NameDb& db, numerology::LuckTable& luck, const SharedRunInputs& inputs,
                            RunHost& host, worker::WorkerControl* control);
 
-// One list row of a name (cells as in every scored list).
+// One list row of a name (cells as in every scored list) from its numbers
+// `n` and the facts of its positions, which give the elements.
 NameRow rowOf(std::size_t number, const std::string& surname, const std::string& given, const numerology::CharFacts* s1,
               const numerology::CharFacts* s2, const numerology::CharFacts* g1, const numerology::CharFacts* g2,
-              int surnameCount, int givenCount, numerology::LuckTable& luck);
+              int surnameCount, int givenCount, const numerology::NameNumbers& n);
 
 }  // namespace nuvelo::generation
