@@ -211,31 +211,6 @@ void RowOutput::finishList(generation::ListId list) {
     finished_ = true;
 }
 
-void RowOutput::setClassicText(const std::string& text) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    classic_ = text;
-}
-
-void RowOutput::showMessage(const std::string& text, const std::string&, generation::MessageIcon) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    messages_.push_back(text);
-}
-
-bool RowOutput::waitForMessage(const std::string& text, const std::string& title, generation::MessageIcon icon) {
-    showMessage(text, title, icon);
-    return true;
-}
-
-std::string RowOutput::classicText() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return classic_;
-}
-
-std::vector<std::string> RowOutput::messages() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return messages_;
-}
-
 bool RowOutput::write(std::FILE* out) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto byKey = [this](std::size_t a, std::size_t b) { return rows_[a].sortKey > rows_[b].sortKey; };

@@ -12,32 +12,24 @@
 #include <string_view>
 #include <vector>
 
+#include "generation/collecting_host.h"
 #include "generation/run_host.h"
 #include "quality/name_judge.h"
 
 namespace nuvelo::cli {
 
-class RowOutput : public generation::RunHost {
+// Messages and the classic text are kept as CollectingHost keeps them; the
+// rows of the list go to the output text instead.
+class RowOutput : public generation::CollectingHost {
 public:
     // Rows of `list` in the text form (cells apart by four spaces) or, with
     // `json`, one object a line. With a `judge`, every scored JSON row also
     // tells "registrable" and "warnings" of surname + given name.
     RowOutput(generation::ListId list, bool json, std::string surname, quality::NameJudge* judge);
 
-    void beginRun() override {}
-    void closeWaiting() override {}
-    void showPage(int) override {}
-    void showPoemResultPage() override {}
-    void setEnabled(generation::RunControl, bool) override {}
-    void setClassicText(const std::string& text) override;
     void appendRows(generation::ListId list, std::vector<generation::NameRow> rows) override;
     void finishList(generation::ListId list) override;
-    void showMessage(const std::string& text, const std::string& title, generation::MessageIcon icon) override;
-    bool waitForMessage(const std::string& text, const std::string& title, generation::MessageIcon icon) override;
-    void endRun() override {}
 
-    std::string classicText() const;
-    std::vector<std::string> messages() const;
     // Writes the rows to `out`; false when a write failed.
     bool write(std::FILE* out) const;
 
@@ -83,8 +75,6 @@ private:
     static constexpr std::uint32_t kNone = 0xFF;
     std::vector<std::uint32_t> utf8Of_;
     std::vector<std::size_t> breaks_;  // line breaks of each row of the batch
-    std::string classic_;
-    std::vector<std::string> messages_;
 };
 
 }  // namespace nuvelo::cli

@@ -1,5 +1,5 @@
 // CollectingHost: a RunHost that keeps everything a run shows, for tests and
-// benchmarks. Lists are sorted and renumbered by
+// benchmarks (the command line's RowOutput keeps messages through it too). Lists are sorted and renumbered by
 // finishList exactly as the window's lists are. Thread-safe.
 #pragma once
 
