@@ -23,7 +23,6 @@ public:
     // Ok.
     Status() = default;
 
-    static Status okStatus() { return Status(); }
     // Failed with `message` (GBK).
     static Status failure(std::string message) { return Status(std::move(message)); }
 
